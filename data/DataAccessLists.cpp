@@ -9,6 +9,7 @@
 #include "data/SqlLiteral.h"
 #include "data/ibase/ibData.h"
 #include "data/ibase/ibReader.h"
+#include "platform/NameOrder.h"
 
 using namespace dataaccess;
 
@@ -145,9 +146,15 @@ void DataAccess::LoadPriceListsOfGroup(int priceGroupId, std::vector<PriceListRe
     }
 
     ibase::ibData itemData(&items);
+    std::vector<ItemRecord> itemRecords;
     while (items.Fetch()) {
       ItemRecord item;
       ReadRow(itemData, item);
+      itemRecords.push_back(std::move(item));
+    }
+    // The database compares names code by code; the user's locale sorts them.
+    platform::SortByName(itemRecords, 0, [](const ItemRecord& item) { return item.name; });
+    for (const ItemRecord& item : itemRecords) {
       auto found = priceByItem.find(item.id.GetId());
       if (found != priceByItem.end()) {
         records.push_back(found->second);

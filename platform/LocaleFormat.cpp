@@ -9,6 +9,7 @@
 #include <cstring>
 #include <ctime>
 #include <cwchar>
+#include <map>
 #include <mutex>
 
 namespace platform {
@@ -26,12 +27,8 @@ std::wstring Widen(const char* text, locale_t locale) {
   return wide;
 }
 
-// The process keeps LC_NUMERIC at "C" for stored numbers, so the user's
-// settings are read from the environment into a locale object of their own.
-LocaleInfo ReadEnvironmentLocale() {
-  locale_t locale = newlocale(LC_ALL_MASK, "", nullptr);
-  if (!locale) locale = newlocale(LC_ALL_MASK, "C", nullptr);
-  if (!locale) return {};
+// The settings of a locale object.
+LocaleInfo ReadLocale(locale_t locale) {
   LocaleInfo info;
   const locale_t previous = uselocale(locale);
   const lconv* conv = std::localeconv();
@@ -54,7 +51,25 @@ LocaleInfo ReadEnvironmentLocale() {
   for (size_t at = pattern.find(L"%y"); at != std::wstring::npos; at = pattern.find(L"%y", at + 2))
     if (at == 0 || pattern[at - 1] != L'%') pattern[at + 1] = L'Y';
   if (!pattern.empty()) info.shortDatePattern = pattern;
+  return info;
+}
+
+// The process keeps LC_NUMERIC at "C" for stored numbers, so the user's
+// settings are read from the environment into a locale object of their own.
+LocaleInfo ReadEnvironmentLocale() {
+  locale_t locale = newlocale(LC_ALL_MASK, "", nullptr);
+  if (!locale) locale = newlocale(LC_ALL_MASK, "C", nullptr);
+  if (!locale) return {};
+  LocaleInfo info = ReadLocale(locale);
   freelocale(locale);
+  // The collation the environment names, in the C library's order of precedence.
+  for (const char* variable : {"LC_ALL", "LC_COLLATE", "LANG"}) {
+    const char* name = std::getenv(variable);
+    if (name && *name) {
+      info.collation = name;
+      break;
+    }
+  }
   return info;
 }
 
@@ -105,6 +120,48 @@ LocaleInfo UserLocale() {
   if (g_override) return *g_override;
   static const LocaleInfo environment = ReadEnvironmentLocale();
   return environment;
+}
+
+std::optional<LocaleInfo> NamedLocale(const std::string& name) {
+  locale_t locale = newlocale(LC_ALL_MASK, name.c_str(), nullptr);
+  if (!locale) return std::nullopt;
+  LocaleInfo info = ReadLocale(locale);
+  freelocale(locale);
+  info.collation = name;
+  return info;
+}
+
+namespace {
+
+// One collation locale object per name, kept for the process; nullptr for a
+// locale that is not installed (its names sort by character code).
+locale_t CollationLocale(const std::string& name) {
+  static std::mutex mutex;
+  static std::map<std::string, locale_t> locales;
+  std::lock_guard lock(mutex);
+  auto found = locales.find(name);
+  if (found == locales.end())
+    found = locales.emplace(name, newlocale(LC_COLLATE_MASK, name.c_str(), nullptr)).first;
+  return found->second;
+}
+
+}  // namespace
+
+std::wstring CollationKey(const std::wstring& text, const LocaleInfo& locale) {
+  const locale_t collation = CollationLocale(locale.collation);
+  if (!collation) return text;
+  std::wstring key(text.size() * 4 + 16, L'\0');
+  size_t length = wcsxfrm_l(key.data(), text.c_str(), key.size(), collation);
+  if (length >= key.size()) {
+    key.assign(length + 1, L'\0');
+    length = wcsxfrm_l(key.data(), text.c_str(), key.size(), collation);
+  }
+  key.resize(std::min(length, key.size()));
+  return key;
+}
+
+std::wstring CollationKey(const std::wstring& text) {
+  return CollationKey(text, UserLocale());
 }
 
 void SetUserLocaleOverride(std::optional<LocaleInfo> locale) {

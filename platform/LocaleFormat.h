@@ -23,6 +23,9 @@ struct LocaleInfo {
   int decimals = 2;
   // strftime form, e.g. L"%m/%d/%Y" or L"%d.%m.%Y".
   std::wstring shortDatePattern = L"%m/%d/%Y";
+  // The locale whose collation orders names ("de_DE.UTF-8"); "C" orders
+  // them by character code.
+  std::string collation = "C";
 
   bool operator==(const LocaleInfo&) const = default;
 };
@@ -31,6 +34,9 @@ struct LocaleInfo {
 // names it, read once; or the override when one is set. A locale that is not
 // installed reads as the C locale with the defaults above.
 LocaleInfo UserLocale();
+// The settings of an installed locale by its name ("de_DE.UTF-8"); nullopt
+// when it is not installed.
+std::optional<LocaleInfo> NamedLocale(const std::string& name);
 // Test seam: replaces the user's locale for every formatter (nullopt restores it).
 void SetUserLocaleOverride(std::optional<LocaleInfo> locale);
 
@@ -45,6 +51,17 @@ std::optional<std::wstring> FormatNumber(std::wstring_view number);  // the user
 // is not valid.
 std::optional<std::wstring> FormatShortDate(const CivilTime& date, const LocaleInfo& locale);
 std::optional<std::wstring> FormatShortDate(const CivilTime& date);  // the user's locale
+
+// The text's sort key under the locale's collation: keys compare (as
+// strings) the way the locale sorts the texts.
+std::wstring CollationKey(const std::wstring& text, const LocaleInfo& locale);
+std::wstring CollationKey(const std::wstring& text);  // the user's locale
+
+// The toolkit's controls (date pickers and their calendars among them)
+// show and read dates, and name months and week days, as the user's locale
+// does; numbers in the C library stay in the C locale. False when the
+// environment names a locale that is not installed.
+bool UseUserLocaleForControls();
 
 std::wstring DecimalSeparator();    // the user's
 std::wstring ThousandsSeparator();  // the user's

@@ -1,6 +1,5 @@
 #include "shell/CorvaneApp.h"
 
-#include <clocale>
 #include <exception>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "forms/invoice/InvoiceFrame.h"
 #include "forms/items/ItemFrame.h"
 #include "forms/items/ItemInputFrame.h"
+#include "platform/LocaleFormat.h"
 #include "platform/MessageBox.h"
 #include "platform/TextCodec.h"
 #include "shell/CMainFrame.h"
@@ -44,8 +44,8 @@ bool CorvaneApp::OnInit() {
   if (!wxApp::OnInit()) return false;
   SetAppName(L"Corvane");
   SetAppDisplayName(L"Corvane");
-  // GTK set the process locale from the environment; numbers we store stay in C.
-  std::setlocale(LC_NUMERIC, "C");
+  // Dates in the controls in the user's order; numbers we store stay in C.
+  platform::UseUserLocaleForControls();
 
   // The editing forms and windows; a command whose window is not registered stays greyed.
   CQuennetApp::RegisterFormTemplate(kInvoiceFormTemplate, CreateInvoiceFrame, CreateInvoiceFormView);

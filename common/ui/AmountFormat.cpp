@@ -38,6 +38,25 @@ bool MatchesAt(const std::wstring& text, size_t position, const std::wstring& pa
   return !part.empty() && text.compare(position, part.size(), part) == 0;
 }
 
+bool IsSpace(wchar_t c) {
+  return c == L' ' || c == 0xA0 || c == 0x202F;
+}
+
+bool IsDigitAt(const std::wstring& text, size_t position) {
+  return position < text.size() && text[position] >= L'0' && text[position] <= L'9';
+}
+
+// The length of the thousands separator at the position, 0 when there is
+// none: the locale's own anywhere, and a space standing for it only between
+// two digits.
+size_t ThousandsAt(const AmountFormat& format, const std::wstring& text, size_t position) {
+  if (MatchesAt(text, position, format.thousandsSeparator)) return format.thousandsSeparator.size();
+  if (position > 0 && IsDigitAt(text, position - 1) && IsDigitAt(text, position + 1) &&
+      IsSpace(text[position]) && IsThousandsMark(format, text[position]))
+    return 1;
+  return 0;
+}
+
 // The C library's text-to-double on ASCII text, independent of the process
 // locale: white space, an optional sign, then the longest number prefix.
 double LeadingNumber(const std::string& text) {
@@ -61,6 +80,12 @@ double LeadingNumber(const std::string& text) {
 
 }  // namespace
 
+bool IsThousandsMark(const AmountFormat& format, wchar_t c) {
+  if (format.thousandsSeparator.size() != 1) return false;
+  const wchar_t mark = format.thousandsSeparator[0];
+  return c == mark || (IsSpace(mark) && IsSpace(c));
+}
+
 double ParseAmount(const AmountFormat& format, const std::wstring& text) {
   // One pass, so that a thousands separator of "." and a decimal separator of
   // "," do not undo each other.
@@ -69,8 +94,8 @@ double ParseAmount(const AmountFormat& format, const std::wstring& text) {
     if (MatchesAt(text, i, format.decimalSeparator)) {
       plain += '.';
       i += format.decimalSeparator.size();
-    } else if (MatchesAt(text, i, format.thousandsSeparator)) {
-      i += format.thousandsSeparator.size();
+    } else if (const size_t length = ThousandsAt(format, text, i)) {
+      i += length;
     } else {
       wchar_t c = text[i++];
       // Anything outside ASCII ends the number anyway.
@@ -87,7 +112,7 @@ double ParseAmount(const std::wstring& text) {
 std::optional<double> ReadNumberText(const std::wstring& text, const AmountFormat& format) {
   size_t begin = 0;
   size_t end = text.size();
-  auto space = [](wchar_t c) { return c == L' ' || c == L'\t' || c == 0xA0 || c == 0x202F; };
+  auto space = [](wchar_t c) { return c == L'\t' || IsSpace(c); };
   while (begin < end && space(text[begin])) ++begin;
   while (end > begin && space(text[end - 1])) --end;
   if (begin == end) return 0.0;
@@ -106,8 +131,8 @@ std::optional<double> ReadNumberText(const std::wstring& text, const AmountForma
       plain += '.';
       fraction = true;
       i += format.decimalSeparator.size();
-    } else if (!fraction && digits && MatchesAt(text, i, format.thousandsSeparator)) {
-      i += format.thousandsSeparator.size();
+    } else if (!fraction && digits && ThousandsAt(format, text, i)) {
+      i += ThousandsAt(format, text, i);
     } else {
       return std::nullopt;
     }

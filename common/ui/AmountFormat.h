@@ -23,9 +23,15 @@ struct AmountFormat {
 std::wstring FormatAmount(const AmountFormat& format, double number);
 std::wstring FormatAmount(double number);  // the user's locale
 
+// Whether the character separates thousands in the locale. Where the locale
+// separates them with a space of some kind, a plain and a no-break space do
+// too: that is what people type and paste.
+bool IsThousandsMark(const AmountFormat& format, wchar_t c);
+
 // Reads the locale's decimal separator as a point and drops its thousands
-// separators, then converts like the C library: leading white space skipped,
-// the leading numeric part read, 0.0 when there is none.
+// separators (a space only between digits), then converts like the C
+// library: leading white space skipped, the leading numeric part read, 0.0
+// when there is none.
 double ParseAmount(const AmountFormat& format, const std::wstring& text);
 double ParseAmount(const std::wstring& text);  // the user's locale
 

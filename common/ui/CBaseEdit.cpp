@@ -37,13 +37,13 @@ bool CBaseEdit::FilterKey(int keyCode, int modifiers) {
   long from = 0;
   long to = 0;
   GetSelection(&from, &to);
-  std::wstring separator = DecimalSeparator();
-  if (!m_rules.AcceptsKey(keyCode, GetValue().ToStdWstring(), from, to, separator, modifiers)) return false;
-  if (!(modifiers & wxMOD_CONTROL) && m_rules.TypesSeparator(keyCode)) {
+  const AmountFormat format = AmountFormat::User();
+  if (!m_rules.AcceptsKey(keyCode, GetValue().ToStdWstring(), from, to, format, modifiers)) return false;
+  if (!(modifiers & wxMOD_CONTROL) && m_rules.TypesSeparator(keyCode, format)) {
     // The point, the comma and the pad's key type what the keyboard layout
     // says; the number is read with the locale's separator, so that is what
     // goes in.
-    WriteText(wxString(separator));
+    WriteText(wxString(format.decimalSeparator));
     return false;
   }
   return true;
@@ -55,13 +55,10 @@ void CBaseEdit::OnKeyDown(wxKeyEvent& event) {
 
 void CBaseEdit::OnChar(wxKeyEvent& event) {
   // A key that passed the filter can still type something else (shift with a
-  // digit gives "!"): numbers take only digits as characters, decimals also
-  // the minus sign. Ctrl combinations are the control's own commands.
-  uint32_t type = m_rules.GetInputType();
-  wxChar c = event.GetUnicodeKey();
-  const bool number = type == kInputInteger || type == kInputDecimal;
-  const bool allowed = (c >= '0' && c <= '9') || (type == kInputDecimal && c == '-');
-  if (number && !event.ControlDown() && c != WXK_NONE && c >= 32 && !allowed) return;
+  // digit gives "!"). Ctrl combinations are the control's own commands.
+  const wxChar c = event.GetUnicodeKey();
+  if (!event.ControlDown() && c != WXK_NONE && c >= 32 && !m_rules.AcceptsChar(c, AmountFormat::User()))
+    return;
   event.Skip();
 }
 

@@ -63,22 +63,44 @@ std::wstring FormatBound(const wchar_t* format, double first, double second = 0.
 
 }  // namespace
 
-bool EditInputRules::TypesSeparator(int keyCode) const {
-  return m_inputType == kInputDecimal && (keyCode == '.' || keyCode == ',' || keyCode == WXK_NUMPAD_DECIMAL ||
-                                          keyCode == WXK_NUMPAD_SEPARATOR);
+namespace {
+
+// The key that types the locale's thousands separator.
+bool IsThousandsKey(int keyCode, const AmountFormat& format) {
+  return (keyCode == '.' || keyCode == ',' || keyCode == WXK_SPACE) &&
+         IsThousandsMark(format, static_cast<wchar_t>(keyCode));
+}
+
+}  // namespace
+
+bool EditInputRules::TypesSeparator(int keyCode, const AmountFormat& format) const {
+  if (m_inputType != kInputDecimal) return false;
+  if (keyCode == WXK_NUMPAD_DECIMAL || keyCode == WXK_NUMPAD_SEPARATOR) return true;
+  return (keyCode == '.' || keyCode == ',') && !IsThousandsKey(keyCode, format);
+}
+
+bool EditInputRules::AcceptsChar(wchar_t c, const AmountFormat& format) const {
+  if (m_inputType != kInputInteger && m_inputType != kInputDecimal) return true;
+  if (c >= L'0' && c <= L'9') return true;
+  return m_inputType == kInputDecimal && (c == L'-' || IsThousandsMark(format, c));
 }
 
 bool EditInputRules::AcceptsKey(int keyCode, const std::wstring& text, long selectionStart, long selectionEnd,
-                                const std::wstring& decimalSeparator, int modifiers) const {
+                                const AmountFormat& format, int modifiers) const {
   if (m_inputType != kInputInteger && m_inputType != kInputDecimal) return true;
   if (IsEditingKey(keyCode)) return true;
   if ((modifiers & (wxMOD_CONTROL | wxMOD_ALT)) == wxMOD_CONTROL && IsClipboardKey(keyCode)) return true;
   if (m_inputType != kInputDecimal) return false;
+  const std::wstring& separator = format.decimalSeparator;
   const std::wstring outside = OutsideSelection(text, selectionStart, selectionEnd);
-  if (TypesSeparator(keyCode))
-    return decimalSeparator.empty() || outside.find(decimalSeparator) == std::wstring::npos;
+  const long insertion =
+      std::clamp(std::min(selectionStart, selectionEnd), 0L, static_cast<long>(text.size()));
+  if (TypesSeparator(keyCode, format))
+    return separator.empty() || outside.find(separator) == std::wstring::npos;
+  if (IsThousandsKey(keyCode, format))
+    return separator.empty() || text.substr(0, insertion).find(separator) == std::wstring::npos;
   if (keyCode == '-' || keyCode == WXK_NUMPAD_SUBTRACT)
-    return std::min(selectionStart, selectionEnd) == 0 && outside.find(L'-') == std::wstring::npos;
+    return insertion == 0 && outside.find(L'-') == std::wstring::npos;
   return false;
 }
 

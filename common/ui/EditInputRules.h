@@ -39,15 +39,22 @@ public:
   // The key filter for a key press (a wx key code), whatever the shift
   // state. Free text takes every key. Numbers take editing and navigation
   // keys, digits, and with Ctrl held the keys that select all, copy, cut,
-  // paste and undo. Decimals also take a separator key (the main keyboard's
-  // point or comma, the numeric pad's decimal key) while the text outside
-  // the selection holds no separator, and a minus key (main keyboard or
-  // pad) at the start of the text while the rest holds no minus.
+  // paste and undo. Decimals also take a separator key (see TypesSeparator)
+  // while the text outside the selection holds no separator; the key of the
+  // locale's thousands separator (a space where the locale groups with one)
+  // while no decimal separator stands before the insertion point; and a
+  // minus key (main keyboard or pad) at the start of the text while the rest
+  // holds no minus.
   bool AcceptsKey(int keyCode, const std::wstring& text, long selectionStart, long selectionEnd,
-                  const std::wstring& decimalSeparator, int modifiers = 0) const;
+                  const AmountFormat& format, int modifiers = 0) const;
   // Whether the key, once accepted, stands for the decimal separator: the
   // field then types the locale's separator itself, whatever the key shows.
-  bool TypesSeparator(int keyCode) const;
+  // Those are the numeric pad's decimal key and the main keyboard's point
+  // and comma, but never the key of the locale's thousands separator.
+  bool TypesSeparator(int keyCode, const AmountFormat& format) const;
+  // Whether a typed character may go into the field: digits for numbers;
+  // for decimals also the minus and the locale's thousands separator.
+  bool AcceptsChar(wchar_t c, const AmountFormat& format) const;
 
   struct Edited {
     std::wstring text;

@@ -24,8 +24,8 @@ double Account::GetBalance() const {
 }
 
 void SearchAccounts(const std::wstring& text, std::vector<Account>& accounts) {
-  lists::AppendQueried([&](auto& records) { DataAccess::Instance().LoadAccountsContaining(text, records); },
-                       accounts);
+  lists::AppendQueriedByName(
+      [&](auto& records) { DataAccess::Instance().LoadAccountsContaining(text, records); }, accounts);
 }
 
 }  // namespace Invoice

@@ -31,28 +31,28 @@ void Company::Delete() {
 }
 
 void Company::GetAddresses(std::vector<Address>& addresses) const {
-  lists::AppendQueried(
+  lists::AppendQueriedByName(
       [&](auto& records) { DataAccess::Instance().LoadAddressesOfCompany(GetId(), records); }, addresses);
 }
 
 void Company::GetPhones(std::vector<Phone>& phones) const {
-  lists::AppendQueried([&](auto& records) { DataAccess::Instance().LoadPhonesOfCompany(GetId(), records); },
-                       phones);
+  lists::AppendQueriedByName(
+      [&](auto& records) { DataAccess::Instance().LoadPhonesOfCompany(GetId(), records); }, phones);
 }
 
 void Company::GetWebs(std::vector<Web>& webs) const {
-  lists::AppendQueried([&](auto& records) { DataAccess::Instance().LoadWebsOfCompany(GetId(), records); },
-                       webs);
+  lists::AppendQueriedByName(
+      [&](auto& records) { DataAccess::Instance().LoadWebsOfCompany(GetId(), records); }, webs);
 }
 
 void Company::GetEmails(std::vector<Email>& emails) const {
-  lists::AppendQueried([&](auto& records) { DataAccess::Instance().LoadEmailsOfCompany(GetId(), records); },
-                       emails);
+  lists::AppendQueriedByName(
+      [&](auto& records) { DataAccess::Instance().LoadEmailsOfCompany(GetId(), records); }, emails);
 }
 
 void Company::GetAccounts(std::vector<Account>& accounts) const {
-  lists::AppendQueried([&](auto& records) { DataAccess::Instance().LoadAccountsOfCompany(GetId(), records); },
-                       accounts);
+  lists::AppendQueriedByName(
+      [&](auto& records) { DataAccess::Instance().LoadAccountsOfCompany(GetId(), records); }, accounts);
 }
 
 void Company::GetPayments(std::vector<Payment>& payments, bool paying, bool receiving) const {
@@ -71,12 +71,12 @@ double Company::GetBalance() const {
 }
 
 void GetAllCompanies(std::vector<Company>& companies) {
-  lists::AppendQueried([](auto& records) { DataAccess::Instance().LoadCompanies(records); }, companies);
+  lists::AppendQueriedByName([](auto& records) { DataAccess::Instance().LoadCompanies(records); }, companies);
 }
 
 void SearchCompanies(const std::wstring& text, std::vector<Company>& companies) {
-  lists::AppendQueried([&](auto& records) { DataAccess::Instance().LoadCompaniesContaining(text, records); },
-                       companies);
+  lists::AppendQueriedByName(
+      [&](auto& records) { DataAccess::Instance().LoadCompaniesContaining(text, records); }, companies);
 }
 
 }  // namespace Invoice

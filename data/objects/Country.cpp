@@ -20,7 +20,9 @@ CountryRef Country::FindCountryRef(const std::wstring& name, int kind) const {
 void Country::GetRefs(int kind, std::vector<CountryRef>& refs) const {
   std::vector<int> ids;
   DataAccess::Instance().LoadCountryRefIds(ids, RefTypeText(kind), GetId());
+  const size_t from = refs.size();
   lists::AppendById(ids, refs);
+  platform::SortByName(refs, from, lists::ByName{});
 }
 
 Country FindCountryByName(const std::wstring& name) {
@@ -28,7 +30,7 @@ Country FindCountryByName(const std::wstring& name) {
 }
 
 void GetAllCountries(std::vector<Country>& countries) {
-  lists::AppendAllById(&DataAccess::LoadCountryIds, countries);
+  lists::AppendAllByIdByName(&DataAccess::LoadCountryIds, countries);
 }
 
 }  // namespace Invoice

@@ -9,7 +9,7 @@ void DaysCondition::Delete() {
 }
 
 void GetAllDaysConditions(std::vector<DaysCondition>& daysConditions) {
-  lists::AppendAllById(&DataAccess::LoadDaysConditionIds, daysConditions);
+  lists::AppendAllByIdByName(&DataAccess::LoadDaysConditionIds, daysConditions);
 }
 
 }  // namespace Invoice

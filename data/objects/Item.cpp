@@ -97,13 +97,13 @@ void Item::GetPricesPerGroup(std::vector<std::pair<PriceGroup, PriceList>>& pric
 }
 
 void GetItemsOfGroups(const std::set<int>& groupIds, std::vector<Item>& items) {
-  lists::AppendQueried([&](auto& records) { DataAccess::Instance().LoadItemsOfGroups(groupIds, records); },
-                       items);
+  lists::AppendQueriedByName(
+      [&](auto& records) { DataAccess::Instance().LoadItemsOfGroups(groupIds, records); }, items);
 }
 
 void SearchItems(const std::wstring& text, std::vector<Item>& items) {
-  lists::AppendQueried([&](auto& records) { DataAccess::Instance().LoadItemsContaining(text, records); },
-                       items);
+  lists::AppendQueriedByName(
+      [&](auto& records) { DataAccess::Instance().LoadItemsContaining(text, records); }, items);
 }
 
 }  // namespace Invoice

@@ -9,7 +9,7 @@ void Measurement::Delete() {
 }
 
 void GetAllMeasurements(std::vector<Measurement>& measurements) {
-  lists::AppendAllById(&DataAccess::LoadMeasurementIds, measurements);
+  lists::AppendAllByIdByName(&DataAccess::LoadMeasurementIds, measurements);
 }
 
 }  // namespace Invoice

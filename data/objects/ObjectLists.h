@@ -3,7 +3,12 @@
 // Turns the ids or row records of a DataAccess list query into business
 // objects, appended to the caller's list in the query's order.
 
+#include <cstddef>
+#include <string>
+#include <utility>
 #include <vector>
+
+#include "platform/NameOrder.h"
 
 namespace Invoice::lists {
 
@@ -35,6 +40,31 @@ void AppendQueried(Query&& query, std::vector<ObjectType>& objects) {
   std::vector<typename ObjectType::RecordType> records;
   query(records);
   AppendFromRecords(records, objects);
+}
+
+// The same for queries ordered by name: the database compares names code by
+// code, so the appended objects are ordered again as the user's locale sorts
+// their names (nameOf; GetName by default).
+struct ByName {
+  template <class ObjectType>
+  std::wstring operator()(const ObjectType& object) const {
+    return object.GetName();
+  }
+};
+
+template <class ObjectType, class DataAccessType, class NameOf = ByName>
+void AppendAllByIdByName(void (DataAccessType::*query)(std::vector<int>&) const,
+                         std::vector<ObjectType>& objects, NameOf nameOf = {}) {
+  const size_t from = objects.size();
+  AppendAllById(query, objects);
+  platform::SortByName(objects, from, nameOf);
+}
+
+template <class ObjectType, class Query>
+void AppendQueriedByName(Query&& query, std::vector<ObjectType>& objects) {
+  const size_t from = objects.size();
+  AppendQueried(std::forward<Query>(query), objects);
+  platform::SortByName(objects, from, ByName{});
 }
 
 }  // namespace Invoice::lists

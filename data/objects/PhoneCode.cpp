@@ -5,7 +5,8 @@
 namespace Invoice {
 
 void GetAllPhoneCodes(std::vector<PhoneCode>& phoneCodes) {
-  lists::AppendAllById(&DataAccess::LoadPhoneCodeIds, phoneCodes);
+  lists::AppendAllByIdByName(&DataAccess::LoadPhoneCodeIds, phoneCodes,
+                             [](const PhoneCode& code) { return code.GetCountry(); });
 }
 
 }  // namespace Invoice

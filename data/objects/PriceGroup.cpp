@@ -33,7 +33,7 @@ void PriceGroup::GetPriceLists(std::vector<PriceList>& prices) const {
 }
 
 void GetAllPriceGroups(std::vector<PriceGroup>& groups) {
-  lists::AppendQueried([](auto& records) { DataAccess::Instance().LoadPriceGroups(records); }, groups);
+  lists::AppendQueriedByName([](auto& records) { DataAccess::Instance().LoadPriceGroups(records); }, groups);
 }
 
 }  // namespace Invoice

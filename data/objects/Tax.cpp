@@ -9,7 +9,7 @@ void Tax::Delete() {
 }
 
 void GetAllTaxes(std::vector<Tax>& taxes) {
-  lists::AppendAllById(&DataAccess::LoadTaxIds, taxes);
+  lists::AppendAllByIdByName(&DataAccess::LoadTaxIds, taxes);
 }
 
 }  // namespace Invoice

@@ -9,7 +9,7 @@ void Template::Delete() {
 }
 
 void GetAllTemplates(std::vector<Template>& templates) {
-  lists::AppendAllById(&DataAccess::LoadTemplateIds, templates);
+  lists::AppendAllByIdByName(&DataAccess::LoadTemplateIds, templates);
 }
 
 }  // namespace Invoice

@@ -33,30 +33,10 @@ bool CompanyDetails::ParseDiscount(const AmountFormat& format, const std::wstrin
     percent = 0.0;
     return true;
   }
-  // The same reading as ParseAmount, but the whole text must be the number.
-  std::wstring plain;
-  for (size_t i = 0; i < trimmed.size();) {
-    if (!format.thousandsSeparator.empty() && trimmed.compare(i, format.thousandsSeparator.size(),
-                                                              format.thousandsSeparator) == 0) {
-      i += format.thousandsSeparator.size();
-    } else if (!format.decimalSeparator.empty() &&
-               trimmed.compare(i, format.decimalSeparator.size(), format.decimalSeparator) == 0) {
-      plain += L'.';
-      i += format.decimalSeparator.size();
-    } else {
-      plain += trimmed[i++];
-    }
-  }
-  bool digit = false;
-  for (wchar_t c : plain) {
-    if (std::iswdigit(c)) digit = true;
-    else if (c != L'.' && c != L'-' && c != L'+') return false;
-  }
-  if (!digit) return false;
-  wchar_t* end = nullptr;
-  const double value = std::wcstod(plain.c_str(), &end);
-  if (!end || *end != L'\0') return false;
-  percent = value;
+  // The whole text must be the number.
+  const std::optional<double> value = ReadNumberText(trimmed, format);
+  if (!value) return false;
+  percent = *value;
   return true;
 }
 

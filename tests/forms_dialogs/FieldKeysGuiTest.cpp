@@ -11,8 +11,11 @@
 
 #include "DialogsFixture.h"
 #include "ModalScript.h"
+#include "common/ui/AmountFormat.h"
 #include "data/Settings.h"
 #include "data/objects/Measurement.h"
+#include "data/objects/Payment.h"
+#include "tests/support/Locales.h"
 #include "data/objects/PhoneCode.h"
 #include "data/objects/Tax.h"
 #include "forms/dialogs/OptionsDlg.h"
@@ -68,7 +71,9 @@ protected:
 };
 
 TEST_F(FieldKeysGuiTest, DecimalFieldsTakeThePointCommaAndMinusOfTheMainKeyboard) {
-  UseCommaDecimalLocale();
+  // A comma-decimal locale whose thousands separator is a space: there the
+  // point is free to stand for the decimal comma.
+  platform::SetUserLocaleOverride(corvane::test::LocaleWith(L",", L"\u202f"));
   RefDataEdit2Dlg dialog(0, kRefTaxes, nullptr);
   ModalScript script;
   script.Then<RefDataEdit2Dlg>([&](RefDataEdit2Dlg& shown) {
@@ -92,6 +97,55 @@ TEST_F(FieldKeysGuiTest, DecimalFieldsTakeThePointCommaAndMinusOfTheMainKeyboard
   const auto taxes = Taxes();
   ASSERT_EQ(taxes.size(), 1u);
   EXPECT_DOUBLE_EQ(taxes[0].GetPercent(), 7.25);
+}
+
+// An amount typed as the user's locale writes it, thousands separator and
+// all, is recorded as typed: the key of the thousands separator never types
+// the decimal one, and where the locale groups with a narrow no-break space
+// a plain space groups too.
+TEST_F(FieldKeysGuiTest, AmountsTypedWithTheLocalesThousandsSeparatorAreRecordedAsTyped) {
+  struct Case {
+    const char* locale;
+    const char* typed;
+    double amount;
+  };
+  const Case cases[] = {
+      {"de_DE.UTF-8", "6.155,41", 6155.41},
+      {"en_US.UTF-8", "1,234.50", 1234.5},
+      {"fr_FR.UTF-8", "1 234,50", 1234.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale);
+    const std::optional<platform::LocaleInfo> locale = corvane::test::InstalledLocale(c.locale);
+    ASSERT_TRUE(locale);
+    platform::SetUserLocaleOverride(locale);
+    const wxString shown = FormatAmount(c.amount);
+    ChangeSet changes;
+    PaymentDlg dialog(&changes, 0, c.amount, 0, 0, 0, nullptr);
+    ModalScript script;
+    script.Then<PaymentDlg>([&](PaymentDlg& open) {
+      wxTextCtrl* amount = Edit(&open, PaymentDlg::kAmount);
+      EXPECT_EQ(amount->GetValue(), shown);  // offered in the locale's format
+      Type(
+          amount,
+          [&](wxUIActionSimulator& keys) {
+            keys.Char('a', wxMOD_CONTROL);
+            keys.Text(c.typed);
+          },
+          wxString::FromUTF8(c.typed));
+      wxUIActionSimulator keys;
+      keys.Char(WXK_TAB);
+      WaitFor([&] { return wxWindow::FindFocus() != amount; });
+      EXPECT_EQ(amount->GetValue(), shown);  // read as typed, shown as the locale writes it
+      Click(&open, platform::IDOK);
+    });
+    EXPECT_EQ(dialog.ShowModal(), platform::IDOK);
+    EXPECT_TRUE(script.IsDone());
+    EXPECT_TRUE(m_messages.Shown().empty());
+    const auto* payment = dynamic_cast<const Invoice::Payment*>(changes.Find(dialog.GetPaymentId()));
+    ASSERT_NE(payment, nullptr);
+    EXPECT_DOUBLE_EQ(payment->GetAmount(), c.amount);
+  }
 }
 
 // Return in a field presses OK, as in the system's dialogs: the dialog saves

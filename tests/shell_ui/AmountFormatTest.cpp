@@ -2,13 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/Locales.h"
+
 namespace {
-platform::LocaleInfo Locale(const wchar_t* decimal, const wchar_t* thousands) {
-  platform::LocaleInfo locale;
-  locale.decimalSeparator = decimal;
-  locale.thousandsSeparator = thousands;
-  return locale;
-}
+const auto Locale = corvane::test::LocaleWith;
 }  // namespace
 
 TEST(AmountFormatTest, FormatsTwoDecimalsInTheLocale) {
@@ -36,6 +33,27 @@ TEST(AmountFormatTest, ParsesWithTheLocalesSeparators) {
   for (const auto& c : cases)
     EXPECT_DOUBLE_EQ(ParseAmount(AmountFormat::Of(Locale(c.decimal, c.thousands)), c.text), c.expected)
         << c.text;
+}
+
+// Where the locale groups with a narrow no-break space, people type and
+// paste a plain or a no-break space: between digits, each groups too.
+TEST(AmountFormatTest, AnySpaceBetweenDigitsGroupsWhereTheLocaleGroupsWithASpace) {
+  const ParseCase cases[] = {
+      {L",", L"\u202f", L"1 234,50", 1234.5},
+      {L",", L"\u202f", L"1\u00a0234,50", 1234.5},
+      {L",", L"\u202f", L"1\u202f234,50", 1234.5},
+      {L",", L"\u202f", L"12 345 678", 12345678.0},
+      {L",", L"\u202f", L"  1 234", 1234.0},
+      {L",", L"\u202f", L"12 EUR", 12.0},
+      {L",", L".", L"1 234,50", 1.0},  // a space is no separator where the locale groups otherwise
+  };
+  for (const auto& c : cases)
+    EXPECT_DOUBLE_EQ(ParseAmount(AmountFormat::Of(Locale(c.decimal, c.thousands)), c.text), c.expected)
+        << c.text;
+  const AmountFormat french = AmountFormat::Of(Locale(L",", L"\u202f"));
+  EXPECT_EQ(ReadNumberText(L"1 234,50", french), 1234.5);
+  EXPECT_EQ(ReadNumberText(L"1\u00a0234", french), 1234.0);
+  EXPECT_EQ(ReadNumberText(L"1 2x", french), std::nullopt);
 }
 
 TEST(AmountFormatTest, WhatIsShownReadsBack) {

@@ -4,6 +4,8 @@
 
 #include <wx/defs.h>
 
+#include "tests/support/Locales.h"
+
 namespace {
 struct KeyCase {
   uint32_t type;
@@ -55,9 +57,12 @@ TEST(EditInputRulesTest, KeyFilterByInputType) {
       {kInputDecimal, WXK_NUMPAD_DECIMAL, L"12,5", 1, 3, true},  // the separator is selected
       {kInputDecimal, WXK_NUMPAD_DECIMAL, L"12,5", 0, 1, false}, // another part selected
   };
+  // A comma-decimal locale that groups with a space: the point is no
+  // thousands separator there, so it too stands for the decimal comma.
+  const platform::LocaleInfo french = corvane::test::LocaleWith(L",", L"\u202f");
   for (const auto& c : cases) {
     EditInputRules rules(c.type);
-    EXPECT_EQ(rules.AcceptsKey(c.key, c.text, c.from, c.to, L",", c.modifiers), c.passes)
+    EXPECT_EQ(rules.AcceptsKey(c.key, c.text, c.from, c.to, AmountFormat::Of(french), c.modifiers), c.passes)
         << "type " << c.type << " key " << c.key << " text " << c.text;
   }
 }
@@ -132,13 +137,60 @@ TEST(EditInputRulesTest, ChecksReadTheNumberWithTheLocalesSeparators) {
   EXPECT_TRUE(rules.Check(L"1.500", AmountFormat::Of(german)));
 }
 
+namespace {
+const auto Locale = corvane::test::LocaleWith;
+}  // namespace
+
 TEST(EditInputRulesTest, PointCommaAndThePadsKeyStandForTheSeparatorInDecimalsOnly) {
+  const AmountFormat c = AmountFormat::Of(Locale(L".", L""));
   EditInputRules decimal(kInputDecimal);
   for (int key : {int{'.'}, int{','}, int{WXK_NUMPAD_DECIMAL}, int{WXK_NUMPAD_SEPARATOR}})
-    EXPECT_TRUE(decimal.TypesSeparator(key)) << key;
-  EXPECT_FALSE(decimal.TypesSeparator('-'));
-  EXPECT_FALSE(EditInputRules(kInputText).TypesSeparator('.'));
-  EXPECT_FALSE(EditInputRules(kInputInteger).TypesSeparator(','));
+    EXPECT_TRUE(decimal.TypesSeparator(key, c)) << key;
+  EXPECT_FALSE(decimal.TypesSeparator('-', c));
+  EXPECT_FALSE(EditInputRules(kInputText).TypesSeparator('.', c));
+  EXPECT_FALSE(EditInputRules(kInputInteger).TypesSeparator(',', c));
+}
+
+// The key of the locale's thousands separator types that separator, never
+// the decimal one: "1.234,50" typed under a German locale stays as typed,
+// and "1,234.50" under an American one.
+TEST(EditInputRulesTest, TheThousandsSeparatorsKeyTypesItself) {
+  struct Case {
+    const wchar_t* decimal;
+    const wchar_t* thousands;
+    int key;
+    const wchar_t* text;
+    long at;
+    bool passes;
+    bool typesSeparator;
+  };
+  const Case cases[] = {
+      {L",", L".", '.', L"1", 1, true, false},         // German: the point groups
+      {L",", L".", ',', L"1.234", 5, true, true},      // and the comma is the decimal one
+      {L",", L".", '.', L"1.234", 5, true, false},     // groups again
+      {L",", L".", '.', L"1.234,5", 7, false, false},  // not after the decimal comma
+      {L",", L".", '.', L"1.234,5", 1, true, false},   // before it
+      {L".", L",", ',', L"1", 1, true, false},         // American: the comma groups
+      {L".", L",", '.', L"1,234", 5, true, true},
+      {L".", L",", ',', L"1,234.5", 7, false, false},
+      {L",", L"\u202f", ' ', L"1", 1, true, false},  // French: a space groups
+      {L",", L"\u202f", '.', L"1 234", 5, true, true},
+      {L",", L".", ' ', L"1", 1, false, false},  // elsewhere a space is no number
+  };
+  for (const Case& k : cases) {
+    const AmountFormat format = AmountFormat::Of(Locale(k.decimal, k.thousands));
+    EditInputRules rules(kInputDecimal);
+    EXPECT_EQ(rules.AcceptsKey(k.key, k.text, k.at, k.at, format), k.passes) << k.key << " in " << k.text;
+    EXPECT_EQ(rules.TypesSeparator(k.key, format), k.typesSeparator) << k.key << " in " << k.text;
+  }
+  const AmountFormat german = AmountFormat::Of(Locale(L",", L"."));
+  EXPECT_TRUE(EditInputRules(kInputDecimal).AcceptsChar(L'.', german));
+  EXPECT_FALSE(EditInputRules(kInputInteger).AcceptsChar(L'.', german));
+  EXPECT_FALSE(EditInputRules(kInputDecimal).AcceptsChar(L'!', german));
+  const AmountFormat french = AmountFormat::Of(Locale(L",", L"\u202f"));
+  for (wchar_t space : {L' ', L'\u00a0', L'\u202f'})
+    EXPECT_TRUE(EditInputRules(kInputDecimal).AcceptsChar(space, french));
+  EXPECT_FALSE(EditInputRules(kInputDecimal).AcceptsChar(L' ', german));
 }
 
 namespace {

@@ -9,9 +9,28 @@
 #include <clocale>
 #include <functional>
 #include <locale>
+#include <optional>
 #include <string>
 
+#include "platform/LocaleFormat.h"
+
 namespace corvane::test {
+
+// Locale settings with the given separators and the rest as in C.
+inline platform::LocaleInfo LocaleWith(const wchar_t* decimal, const wchar_t* thousands) {
+  platform::LocaleInfo locale;
+  locale.decimalSeparator = decimal;
+  locale.thousandsSeparator = thousands;
+  return locale;
+}
+
+// The settings of an installed locale ("de_DE.UTF-8"); a failure of the
+// test when the machine lacks it.
+inline std::optional<platform::LocaleInfo> InstalledLocale(const std::string& name) {
+  std::optional<platform::LocaleInfo> locale = platform::NamedLocale(name);
+  if (!locale) ADD_FAILURE() << name << " is not installed (tools/install-deps generates it)";
+  return locale;
+}
 
 inline void UnderEachLocale(const std::function<void()>& body) {
   const std::string before = std::setlocale(LC_ALL, nullptr);
