@@ -1,9 +1,11 @@
 // Invoice list queries on a large database: DataAccess beside a bare fetch of
 // the same SELECT texts through the client library's own calls (the floor,
 // each run right after the DataAccess run it is set beside), and beside
-// isql-fb running them on the same file. Then saving a new invoice of 20
-// lines on the large database beside the same save on one without invoices
-// (the floor: saving must not grow slower as the database grows).
+// isql-fb running them on the same file. Then the invoice form's roads on
+// the large database beside the same on a file of one invoice (the floor:
+// neither may grow slower as the database grows): saving a new invoice of 20
+// lines through the form's save (InvoiceSaveSequence), and opening a stored
+// invoice of 5 lines as the form loads it.
 //
 //   data_access [DATABASE]
 //
@@ -27,16 +29,24 @@
 
 #include <ibase.h>
 
+#include "common/ui/AmountFormat.h"
+#include "data/ChangeSet.h"
 #include "data/Connection.h"
 #include "data/DataAccess.h"
 #include "data/Schema.h"
+#include "data/SchemaUpgrade.h"
 #include "data/TransactionScope.h"
 #include "data/objects/Invoice.h"
 #include "data/objects/ItemOutput.h"
 #include "data/ibase/ibCall.h"
 #include "data/ibase/ibData.h"
 #include "data/ibase/ibReader.h"
+#include "forms/invoice/InvoiceHeaderFields.h"
+#include "forms/invoice/InvoiceLines.h"
+#include "forms/invoice/InvoiceSaveSequence.h"
+#include "forms/invoice/InvoiceTotals.h"
 #include "platform/OleDateTime.h"
+#include "shell/ui/BaseListRows.h"
 #include "platform/TextCodec.h"
 
 namespace fs = std::filesystem;
@@ -49,6 +59,8 @@ constexpr int kYear = 2020;  // the year listed; invoices span 2015-2024
 // Runs of each query, the best taken: the machine is shared, and one busy
 // moment can spoil a run of either side.
 constexpr int kRuns = 5;
+// The invoice the form opens, in the middle of the large database's.
+constexpr wchar_t kOpenedNumber[] = L"N50000";
 
 // One EXECUTE BLOCK writes everything inside one transaction: companies,
 // items, then invoices with their OBJECTS rows and issue lines.
@@ -276,26 +288,54 @@ double BareFetchSeconds(const fs::path& database, const std::vector<std::wstring
   return best;
 }
 
-// Companies and items for invoices to be written on a database without any.
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// Companies and items for invoices to be written, and one invoice of as
+// many lines as those of the large database (the one the form opens).
 std::wstring SeedBlock() {
-  return L"EXECUTE BLOCK AS\n"
-         L"DECLARE i INTEGER = 0; DECLARE id INTEGER;\n"
-         L"BEGIN\n"
-         L"  INSERT INTO OBJECTS (CREATED_ON, MODIFIED_ON) VALUES (CURRENT_TIMESTAMP, CURRENT_TIMESTAMP)"
-         L"    RETURNING OBJECT_ID INTO :id;\n"
-         L"  INSERT INTO COMPANIES (OBJECT_ID, NAME, SELL_TO_THIS_ONE, BUY_FROM_THIS_ONE)"
-         L"    VALUES (:id, 'Company 0', 1, 0);\n"
-         L"  WHILE (i < 20) DO BEGIN\n"
-         L"    INSERT INTO OBJECTS (CREATED_ON, MODIFIED_ON) VALUES (CURRENT_TIMESTAMP, CURRENT_TIMESTAMP)"
-         L"      RETURNING OBJECT_ID INTO :id;\n"
-         L"    INSERT INTO ITEMS (OBJECT_ID, NAME, QUANTITY_ON_STOCK) VALUES (:id, 'Item ' || :i, 1000000);\n"
-         L"    i = i + 1;\n"
-         L"  END\n"
-         L"END";
+  std::wostringstream text;
+  text << L"EXECUTE BLOCK AS\n"
+          L"DECLARE i INTEGER = 0; DECLARE id INTEGER; DECLARE company INTEGER; DECLARE inv INTEGER;\n"
+          L"DECLARE first_item INTEGER;\n"
+          L"BEGIN\n"
+          L"  INSERT INTO OBJECTS (CREATED_ON, MODIFIED_ON) VALUES (CURRENT_TIMESTAMP, CURRENT_TIMESTAMP)"
+          L"    RETURNING OBJECT_ID INTO :company;\n"
+          L"  INSERT INTO COMPANIES (OBJECT_ID, NAME, SELL_TO_THIS_ONE, BUY_FROM_THIS_ONE)"
+          L"    VALUES (:company, 'Company 0', 1, 0);\n"
+          L"  WHILE (i < 20) DO BEGIN\n"
+          L"    INSERT INTO OBJECTS (CREATED_ON, MODIFIED_ON) VALUES (CURRENT_TIMESTAMP, CURRENT_TIMESTAMP)"
+          L"      RETURNING OBJECT_ID INTO :id;\n"
+          L"    IF (i = 0) THEN first_item = id;\n"
+          L"    INSERT INTO ITEMS (OBJECT_ID, NAME, QUANTITY_ON_STOCK) VALUES (:id, 'Item ' || :i, 1000000);\n"
+          L"    i = i + 1;\n"
+          L"  END\n"
+          L"  INSERT INTO OBJECTS (CREATED_ON, MODIFIED_ON) VALUES (CURRENT_TIMESTAMP, CURRENT_TIMESTAMP)"
+          L"    RETURNING OBJECT_ID INTO :inv;\n"
+          L"  INSERT INTO INVOICES (OBJECT_ID, INVOICE_NUM, COMPANY_OBJECT_ID, DATUM, TOTAL_AMOUNT, TAX_AMOUNT,"
+          L"    PAID, LOCKED_FOR_EDIT, DISPLAY_BOX, INVOICE_TYPE) VALUES (:inv, '"
+       << kOpenedNumber
+       << L"', :company,"
+          L"    TIMESTAMP '2020-06-15 10:00:00', 1180.5, 180.5, 0, 0, 'Company 0 - Main street 1', 0);\n"
+          L"  i = 0;\n"
+          L"  WHILE (i < "
+       << kLinesPerInvoice
+       << L") DO BEGIN\n"
+          L"    INSERT INTO OBJECTS (CREATED_ON, MODIFIED_ON) VALUES (CURRENT_TIMESTAMP, CURRENT_TIMESTAMP)"
+          L"      RETURNING OBJECT_ID INTO :id;\n"
+          L"    INSERT INTO ITEM_OUTPUT (OBJECT_ID, ITEM_OBJECT_ID, QUANTITY, INVOICE_OBJECT_ID, BASE_PRICE,"
+          L"      TAX_PERCENT, OUTPUT_DEST_TYPE) VALUES (:id, :first_item + :i, 1 + :i, :inv, 10.5, 18, 2);\n"
+          L"    i = i + 1;\n"
+          L"  END\n"
+          L"END";
+  return text.str();
 }
 
 constexpr int kSavedLines = 20;
-// A save takes milliseconds: more turns than the queries, for a steady median.
+// A save or an open takes milliseconds: more turns than the queries, for a
+// steady median.
 constexpr int kSaveRuns = 15;
 
 // Column 0 of the first `count` rows of a query.
@@ -308,46 +348,107 @@ std::vector<int> FirstIds(const std::wstring& sql, size_t count) {
   return ids;
 }
 
-// One save of a new outcome invoice with 20 issue lines, as the invoice form
-// stores it (the invoice row, then each line with its stock), in one unit of
-// work that is rolled back afterwards so that every run sees the same file.
-// The time excludes attaching and the rollback.
+// Takes a saved invoice back: its lines, the invoice, their OBJECTS rows,
+// and the stock its lines took, so that every turn sees the same file.
+void TakeBack(int invoiceId, const std::vector<int>& items) {
+  TransactionScope scope;
+  const std::wstring id = std::to_wstring(invoiceId);
+  const std::vector<int> lines =
+      FirstIds(L"SELECT OBJECT_ID FROM ITEM_OUTPUT WHERE INVOICE_OBJECT_ID = " + id, kSavedLines);
+  ExecuteSql(L"DELETE FROM ITEM_OUTPUT WHERE INVOICE_OBJECT_ID = " + id);
+  ExecuteSql(L"DELETE FROM INVOICES WHERE OBJECT_ID = " + id);
+  ExecuteSql(L"DELETE FROM OBJECTS WHERE OBJECT_ID = " + id);
+  for (int line : lines) ExecuteSql(L"DELETE FROM OBJECTS WHERE OBJECT_ID = " + std::to_wstring(line));
+  for (int item : items)
+    ExecuteSql(L"UPDATE ITEMS SET QUANTITY_ON_STOCK = 1000000 WHERE OBJECT_ID = " + std::to_wstring(item));
+  scope.Commit();
+}
+
+// One save of a new outcome invoice with 20 issue lines through the invoice
+// form's save: the form's header of a new invoice for the client (number,
+// my company, choices), the lines in its change set and the totals as the
+// footer shows them, then InvoiceSaveSequence::Save (the number check, the
+// counter, the invoice row, each line with its stock, the commit). Only the
+// save is timed; the invoice is taken back afterwards.
 double SaveInvoiceSeconds(const fs::path& database) {
   ConnectDatabaseFile(database.string());
   const std::vector<int> company = FirstIds(L"SELECT OBJECT_ID FROM COMPANIES ORDER BY OBJECT_ID", 1);
   const std::vector<int> items = FirstIds(L"SELECT OBJECT_ID FROM ITEMS ORDER BY OBJECT_ID", kSavedLines);
   if (company.empty() || items.size() < kSavedLines) throw Invoice::DbException(L"no companies or items");
-  double seconds = 0.0;
-  {
-    TransactionScope scope;
-    const auto start = std::chrono::steady_clock::now();
-    Invoice::Invoice invoice;
-    invoice.SetInvoiceNum(L"9999/20");
-    invoice.SetCompanyId(company[0]);
-    invoice.SetDate(Ole(kYear, 6, 15, 10));
-    invoice.SetDisplayBox(L"Company 0 - Main street 1");
-    invoice.SetTotalAmount(1180.5);
-    invoice.SetTaxAmount(180.5);
-    invoice.Save();
-    for (int line = 0; line < kSavedLines; ++line) {
-      Invoice::ItemOutput output;
-      output.SetItemId(items[line]);
-      output.SetQuantity(1 + line);
-      output.SetInvoiceId(invoice.GetId());
-      output.SetBasePrice(10.5);
-      output.SetTaxPercent(18);
-      output.SetOutputDestType(Invoice::kDestInvoice);
-      output.Save();
-    }
-    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  }  // rolled back
+  InvoiceHeaderFields header;
+  header.LoadInvoice(0, company[0], false);
+  header.FillChoices();
+  header.FillMyCompany();
+  header.date = platform::OleDateTime(Ole(kYear, 6, 15, 10));
+  ChangeSet lines;
+  double extensions = 0.0;
+  double taxes = 0.0;
+  for (int line = 0; line < kSavedLines; ++line) {
+    Invoice::ItemOutput output;
+    output.SetItemId(items[line]);
+    output.SetQuantity(1 + line);
+    output.SetBasePrice(10.5);
+    output.SetTaxPercent(18);
+    output.SetOutputDestType(Invoice::kDestInvoice);
+    lines.Update(output);
+    const InvoiceLineValues values = InvoiceLineValues::Compute(10.5, 1 + line, 0.0, 18);
+    extensions += values.extension;
+    taxes += values.tax;
+  }
+  const InvoiceTotals totals = InvoiceTotals::FromLineSums(extensions, 0.0, taxes, 0.0, AmountFormat::User());
+  const auto start = std::chrono::steady_clock::now();
+  const InvoiceSaveResult saved = InvoiceSaveSequence::Save(header, totals, lines);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  TakeBack(saved.invoiceId, items);
   DisconnectDatabase();
   return seconds;
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
+// The invoice form's open road for a stored invoice, as its load runs it
+// without the windows: the header with both parties, the lines read into
+// the grid's rows and the change set, then the address, delay and template
+// lists and my company. Attaching is not timed.
+double OpenInvoiceSeconds(const fs::path& database) {
+  ConnectDatabaseFile(database.string());
+  const std::vector<int> found =
+      FirstIds(std::wstring(L"SELECT OBJECT_ID FROM INVOICES WHERE INVOICE_NUM = '") + kOpenedNumber + L"'", 1);
+  if (found.empty()) throw Invoice::DbException(L"no invoice to open");
+  const auto start = std::chrono::steady_clock::now();
+  InvoiceHeaderFields header;
+  header.LoadInvoice(found[0], 0, false);
+  ChangeSet lines;
+  BaseListRows rows;
+  InvoiceLines::AppendStoredRows(header.invoice, header.IsIncome(), lines, rows);
+  header.FillChoices();
+  header.FillMyCompany();
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (rows.GetRowCount() != kLinesPerInvoice) throw Invoice::DbException(L"the invoice has other lines");
+  DisconnectDatabase();
+  return seconds;
+}
+
+// Turns taken between the large database and the small one, after one
+// unmeasured turn on each; prints min and median of both and their ratios.
+void CompareTurns(const char* title, const fs::path& large, const fs::path& small,
+                  double (*turn)(const fs::path&)) {
+  turn(large);
+  turn(small);
+  std::vector<double> onLarge;
+  std::vector<double> onSmall;
+  for (int run = 0; run < kSaveRuns; ++run) {
+    onLarge.push_back(turn(large));
+    onSmall.push_back(turn(small));
+  }
+  std::string load;
+  std::getline(std::ifstream("/proc/loadavg"), load);
+  std::printf("\n%s, %d turns each (load average: %s)\n", title, kSaveRuns, load.c_str());
+  std::printf("%-40s %10s %10s\n", "database", "min", "median");
+  const double largeMin = *std::min_element(onLarge.begin(), onLarge.end());
+  const double smallMin = *std::min_element(onSmall.begin(), onSmall.end());
+  std::printf("%-40s %8.2fms %8.2fms\n", "100,000 invoices, 500,000 lines", largeMin * 1e3,
+              Median(onLarge) * 1e3);
+  std::printf("%-40s %8.2fms %8.2fms\n", "one invoice of 5 lines (floor)", smallMin * 1e3, Median(onSmall) * 1e3);
+  std::printf("%-40s %9.2fx %9.2fx\n", "ratio", largeMin / smallMin, Median(onLarge) / Median(onSmall));
 }
 
 }  // namespace
@@ -365,6 +466,9 @@ int main(int argc, char** argv) {
     if (!fs::exists(database)) Generate(database);
 
     ConnectDatabaseFile(database.string());
+    // A file made before the look-up indexes existed gets them, as start-up
+    // gives them.
+    AddMissingIndexes();
     DataAccess& data = DataAccess::Instance();
     std::vector<Measured> results;
     results.push_back(Measure("invoice list, one year", database, [&] {
@@ -409,28 +513,12 @@ int main(int argc, char** argv) {
                   result.seconds, bare, bare > 0 ? result.seconds / bare : 0.0, isql);
     }
 
-    // Saving: turns taken between the large database and the one without
-    // invoices, after one unmeasured save on each.
-    const fs::path empty = work / "data_access-empty.fdb";
-    if (!fs::exists(empty)) BuildDatabase(empty, SeedBlock());
-    SaveInvoiceSeconds(database);
-    SaveInvoiceSeconds(empty);
-    std::vector<double> large;
-    std::vector<double> none;
-    for (int run = 0; run < kSaveRuns; ++run) {
-      large.push_back(SaveInvoiceSeconds(database));
-      none.push_back(SaveInvoiceSeconds(empty));
-    }
-    std::getline(std::ifstream("/proc/loadavg"), load);
-    std::printf("\nsaving a new invoice of %d lines, %d turns each (load average: %s)\n", kSavedLines, kSaveRuns,
-                load.c_str());
-    std::printf("%-28s %10s %10s\n", "database", "min", "median");
-    std::printf("%-28s %8.2fms %8.2fms\n", "100,000 invoices", *std::min_element(large.begin(), large.end()) * 1e3,
-                Median(large) * 1e3);
-    std::printf("%-28s %8.2fms %8.2fms\n", "no invoices (floor)", *std::min_element(none.begin(), none.end()) * 1e3,
-                Median(none) * 1e3);
-    std::printf("%-28s %9.2fx %9.2fx\n", "ratio", *std::min_element(large.begin(), large.end()) /
-                *std::min_element(none.begin(), none.end()), Median(large) / Median(none));
+    // Saving and opening, each beside the same on a file of one invoice.
+    const fs::path small = work / "data_access-seed.fdb";
+    if (!fs::exists(small)) BuildDatabase(small, SeedBlock());
+    CompareTurns("saving a new invoice of 20 lines through the form's save", database, small,
+                 SaveInvoiceSeconds);
+    CompareTurns("opening an invoice of 5 lines as the form loads it", database, small, OpenInvoiceSeconds);
   } catch (const Invoice::DbException& error) {
     std::cerr << platform::ToUtf8(error.GetText()) << "\n";
     return 1;

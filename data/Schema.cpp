@@ -199,10 +199,44 @@ const std::vector<std::wstring> kStatements = {
     L"ON DELETE CASCADE)",
 };
 
+// DATUM twice: the engine walks an ascending index for MIN and for a
+// period's rows, a descending one for MAX and for the lists' newest-first
+// order. Walking that order, PAID's index leaves out the invoices an unpaid
+// list does not show without reading them.
+const std::vector<IndexDeclaration> kLookupIndexes = {
+    {L"IDX_ITEM_OUTPUT_INVOICE", L"ITEM_OUTPUT", L"INVOICE_OBJECT_ID", false},
+    {L"IDX_ITEM_OUTPUT_ITEM", L"ITEM_OUTPUT", L"ITEM_OBJECT_ID", false},
+    {L"IDX_ITEM_OUTPUT_ITEM_INPUT", L"ITEM_OUTPUT", L"ITEM_INPUT_ID", false},
+    {L"IDX_ITEM_INPUT_ITEM", L"ITEM_INPUT", L"ITEM_OBJECT_ID", false},
+    {L"IDX_INVOICES_DATUM", L"INVOICES", L"DATUM", false},
+    {L"IDX_INVOICES_DATUM_DESC", L"INVOICES", L"DATUM", true},
+    {L"IDX_INVOICES_PAID", L"INVOICES", L"PAID", false},
+    {L"IDX_INVOICES_COMPANY", L"INVOICES", L"COMPANY_OBJECT_ID", false},
+    {L"IDX_PRICE_LIST_ITEM", L"PRICE_LIST", L"ITEM_OBJECT_ID", false},
+    {L"IDX_PRICE_LIST_PRICE_GROUP", L"PRICE_LIST", L"PRICE_GROUP_OBJECT_ID", false},
+    {L"IDX_SETTINGS_FIELD", L"SETTINGS", L"SETT_FIELD", false},
+    {L"IDX_COMPANIES_NAME", L"COMPANIES", L"NAME", false},
+};
+
 }  // namespace
 
 const std::vector<std::wstring>& CurrentSchemaStatements() {
   return kStatements;
+}
+
+const std::vector<IndexDeclaration>& LookupIndexes() {
+  return kLookupIndexes;
+}
+
+std::wstring CreateIndexStatement(const IndexDeclaration& index) {
+  return std::wstring(L"CREATE ") + (index.descending ? L"DESCENDING " : L"") + L"INDEX " + index.name +
+         L" ON " + index.table + L" (" + index.column + L")";
+}
+
+std::vector<std::wstring> LookupIndexStatements() {
+  std::vector<std::wstring> statements;
+  for (const IndexDeclaration& index : kLookupIndexes) statements.push_back(CreateIndexStatement(index));
+  return statements;
 }
 
 std::vector<std::wstring> VersionRowStatements(const std::wstring& versionText) {
@@ -248,6 +282,7 @@ void CreateEmptyDatabase(const std::string& path) {
     database.Disconnect();
     database.Connect(path, login.user, login.password);
     RunInOneTransaction(database, kStatements);
+    RunInOneTransaction(database, LookupIndexStatements());
     RunInOneTransaction(database, VersionRowStatements(kCurrentVersionText));
     database.Disconnect();
   } catch (const ibase::ibException& failure) {

@@ -25,6 +25,22 @@ inline constexpr wchar_t kObjectIdGenerator[] = L"GEN_OBJECTS_ID";
 // the current version, in the order they run (in one transaction).
 const std::vector<std::wstring>& CurrentSchemaStatements();
 
+// The indexes on the columns the program looks rows up by or sorts by, beside
+// those of the keys: the lines of an invoice, the stock lines of an item or a
+// receipt, the invoices of a period or a client, an item's prices, a setting
+// by its name, the clients by name. A new file gets them with its tables,
+// an older one with the upgrade; a file of the current version made before
+// they existed gets the ones it lacks at start-up (AddMissingIndexes).
+struct IndexDeclaration {
+  const wchar_t* name;
+  const wchar_t* table;
+  const wchar_t* column;
+  bool descending;
+};
+const std::vector<IndexDeclaration>& LookupIndexes();
+std::wstring CreateIndexStatement(const IndexDeclaration& index);
+std::vector<std::wstring> LookupIndexStatements();
+
 // The statements that add the SETTINGS row "version" with the given text,
 // under a new OBJECTS row.
 std::vector<std::wstring> VersionRowStatements(const std::wstring& versionText);

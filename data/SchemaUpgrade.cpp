@@ -1,5 +1,6 @@
 #include "data/SchemaUpgrade.h"
 
+#include <algorithm>
 #include <functional>
 #include <locale>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "data/DataAccess.h"
 #include "data/DatabaseVersion.h"
 #include "data/DbException.h"
+#include "data/Schema.h"
 #include "data/Settings.h"
 #include "data/SqlText.h"
 #include "data/TransactionScope.h"
@@ -435,7 +437,28 @@ double Upgrade1_204To1_205(double) {
   return RunStep(kTo1_205, L"1.205", 1.205);
 }
 double Upgrade1_205To1_206(double) {
-  return RunStep(kTo1_206, L"1.206", 1.206);
+  RunUnit(kTo1_206, L"1.206");
+  AddMissingIndexes();
+  return 1.206;
+}
+
+void AddMissingIndexes() {
+  std::vector<std::wstring> present;
+  try {
+    present = ReadNames(L"SELECT RDB$INDEX_NAME FROM RDB$INDICES");
+  } catch (const Invoice::DbException&) {
+    return;
+  }
+  for (const schema::IndexDeclaration& index : schema::LookupIndexes()) {
+    if (std::find(present.begin(), present.end(), index.name) != present.end()) continue;
+    try {
+      TransactionScope scope;
+      ExecuteSql(schema::CreateIndexStatement(index));
+      scope.Commit();
+    } catch (const Invoice::DbException&) {
+      // Left for a later start; the program reads the same rows without it.
+    }
+  }
 }
 
 void MigrateCompanyAddresses() {

@@ -52,6 +52,13 @@ double Upgrade1_203To1_204(double version);
 double Upgrade1_204To1_205(double version);
 double Upgrade1_205To1_206(double version);
 
+// Creates the indexes of schema::LookupIndexes that the file lacks, each in
+// a transaction of its own. They only speed the program up: one the engine
+// refuses (another user's attachment holding its table, say) is left for a
+// later start, and nothing is thrown. The step to 1.206 ends with it, and
+// start-up runs it for a file made before the indexes existed.
+void AddMissingIndexes();
+
 // Gives every company one default address named like the company and holding
 // its display box, each under a new OBJECTS row. Runs inside the caller's
 // transaction, before COMPANIES loses DISPLAY_BOX. An address name longer

@@ -140,6 +140,8 @@ CQuennetApp::StartupResult CQuennetApp::Startup() {
     }
     // Rows another tool wrote may hold ids the generator has not reached.
     DataAccess::Instance().CatchUpObjectIdGenerator();
+    // A file of this version made before the look-up indexes existed.
+    AddMissingIndexes();
     TemplatePathRelocation::Run();
   } catch (const Invoice::DbException& error) {
     ShowStartupMessage(error.GetText(), platform::MB_ICONERROR);

@@ -87,6 +87,7 @@ inline void MakeSchemaDatabase(const std::filesystem::path& path) {
     for (const auto& statement : statements) hash = hash * 31 + std::hash<std::wstring>{}(statement);
   };
   add(schema::CurrentSchemaStatements());
+  add(schema::LookupIndexStatements());
   add(schema::VersionRowStatements(schema::kCurrentVersionText));
   CopyCachedDatabase("schema-" + std::to_string(hash), path,
                      [](const std::string& made) { schema::CreateEmptyDatabase(made); });

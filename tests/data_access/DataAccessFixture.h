@@ -28,6 +28,7 @@ namespace corvane::test {
 inline std::filesystem::path EmptySchemaDatabase() {
   std::wstring all;
   for (const std::wstring& statement : schema::CurrentSchemaStatements()) all += statement + L"\n";
+  for (const std::wstring& statement : schema::LookupIndexStatements()) all += statement + L"\n";
   const char* shared = std::getenv("CORVANE_TEST_TMP");
   const std::filesystem::path folder = shared ? std::filesystem::path(shared) : ProcessTempDir();
   std::filesystem::create_directories(folder);

@@ -217,7 +217,9 @@ protected:
 
   // An empty file of the current schema, as the program's own tool makes it.
   void OpenFresh() {
-    Open(CachedDatabase("fresh-" + StatementsKey(schema::CurrentSchemaStatements()),
+    std::vector<std::wstring> statements = schema::CurrentSchemaStatements();
+    for (const std::wstring& index : schema::LookupIndexStatements()) statements.push_back(index);
+    Open(CachedDatabase("fresh-" + StatementsKey(statements),
                         [](const std::string& path) { schema::CreateEmptyDatabase(path); }));
   }
 

@@ -1,0 +1,276 @@
+// The queries the program runs to look rows up by a column, or to list them
+// sorted by one, are answered through an index on a file of the current
+// schema, and a file of this version made without those indexes gets them.
+
+#include <gtest/gtest.h>
+
+#include <ibase.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "TestDatabase.h"
+#include "data/Connection.h"
+#include "data/DataAccess.h"
+#include "data/DbException.h"
+#include "data/Schema.h"
+#include "data/SchemaUpgrade.h"
+#include "data/TransactionScope.h"
+#include "data/ibase/ibCall.h"
+#include "data/ibase/ibData.h"
+#include "data/ibase/ibReader.h"
+#include "platform/OleDateTime.h"
+#include "platform/TextCodec.h"
+
+namespace {
+
+using corvane::test::CallRecorder;
+using corvane::test::SchemaDatabaseTest;
+
+// The engine's plans of SELECT texts, read through an attachment of their
+// own to the same file (the program's connection stays as it is).
+class PlanReader {
+public:
+  explicit PlanReader(const std::string& path) {
+    std::string dpb;
+    dpb += static_cast<char>(isc_dpb_version1);
+    const std::string user = "SYSDBA";
+    dpb += static_cast<char>(isc_dpb_user_name);
+    dpb += static_cast<char>(user.size());
+    dpb += user;
+    if (isc_attach_database(m_status, 0, path.c_str(), &m_db, static_cast<short>(dpb.size()), dpb.c_str()))
+      ADD_FAILURE() << "attach for plans failed";
+    static char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_concurrency, isc_tpb_wait};
+    if (m_db && isc_start_transaction(m_status, &m_tr, 1, &m_db, static_cast<unsigned short>(sizeof tpb), tpb))
+      ADD_FAILURE() << "transaction for plans failed";
+  }
+  ~PlanReader() {
+    if (m_tr) isc_rollback_transaction(m_status, &m_tr);
+    if (m_db) isc_detach_database(m_status, &m_db);
+  }
+  PlanReader(const PlanReader&) = delete;
+  PlanReader& operator=(const PlanReader&) = delete;
+
+  std::string Plan(const std::wstring& sql) {
+    isc_stmt_handle statement = 0;
+    if (isc_dsql_allocate_statement(m_status, &m_db, &statement)) return "(no statement)";
+    const std::string text = platform::ToUtf8(sql);
+    std::string plan = "(not prepared)";
+    if (!isc_dsql_prepare(m_status, &m_tr, &statement, 0, text.c_str(), 3, nullptr)) {
+      const char items[] = {isc_info_sql_get_plan};
+      char buffer[4096] = {};
+      if (!isc_dsql_sql_info(m_status, &statement, sizeof items, items, sizeof buffer, buffer) &&
+          buffer[0] == isc_info_sql_get_plan) {
+        const auto length = static_cast<size_t>(isc_vax_integer(buffer + 1, 2));
+        plan.assign(buffer + 3, length);
+      }
+    }
+    isc_dsql_free_statement(m_status, &statement, DSQL_drop);
+    return plan;
+  }
+
+private:
+  ISC_STATUS_ARRAY m_status{};
+  isc_db_handle m_db = 0;
+  isc_tr_handle m_tr = 0;
+};
+
+double Ole(int year, int month, int day) {
+  return *platform::CivilToOleDate({year, month, day, 0, 0, 0});
+}
+
+// One road of the program and an index each of its SELECTs on the table
+// must name in its plan.
+struct LookupCase {
+  const char* name;
+  std::function<void(DataAccess&)> road;
+  std::map<std::wstring, std::vector<std::wstring>> indexesByTable;  // one of them per statement
+};
+
+void PrintTo(const LookupCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+const std::vector<LookupCase>& Cases() {
+  static const std::vector<LookupCase> cases = {
+      {"the lines of an invoice",
+       [](DataAccess& data) {
+         std::vector<ItemOutputRecord> records;
+         data.LoadItemOutputsOfInvoice(7, records);
+       },
+       {{L"ITEM_OUTPUT", {L"IDX_ITEM_OUTPUT_INVOICE"}}}},
+      {"the issues of an item",
+       [](DataAccess& data) {
+         std::vector<ItemOutputRecord> records;
+         data.LoadItemOutputsOfItem(7, records);
+       },
+       {{L"ITEM_OUTPUT", {L"IDX_ITEM_OUTPUT_ITEM"}}}},
+      {"the issues taken from a receipt",
+       [](DataAccess& data) {
+         std::vector<ItemOutputRecord> records;
+         data.LoadItemOutputsOfInput(7, records);
+       },
+       {{L"ITEM_OUTPUT", {L"IDX_ITEM_OUTPUT_ITEM_INPUT"}}}},
+      {"the receipts of an item",
+       [](DataAccess& data) {
+         std::vector<ItemInputRecord> records;
+         data.LoadItemInputsOfItem(7, records);
+       },
+       {{L"ITEM_INPUT", {L"IDX_ITEM_INPUT_ITEM"}}}},
+      {"the invoices of a month",
+       [](DataAccess& data) {
+         std::vector<InvoiceListRecord> records;
+         data.LoadInvoiceList(records, Ole(2024, 3, 1), Ole(2024, 4, 1) - 1.0 / 86400, 0, true, true);
+       },
+       {{L"INVOICES", {L"IDX_INVOICES_DATUM"}}}},
+      {"the unpaid invoices",
+       [](DataAccess& data) {
+         std::vector<InvoiceListRecord> records;
+         data.LoadInvoiceList(records, -1.0, -1.0, 0, false, true);
+       },
+       {{L"INVOICES", {L"IDX_INVOICES_PAID"}}}},
+      {"the years of the navigation tree",
+       [](DataAccess& data) {
+         std::vector<int> years;
+         data.LoadInvoiceYears(years);
+       },
+       {{L"INVOICES", {L"IDX_INVOICES_DATUM", L"IDX_INVOICES_DATUM_DESC"}}}},
+      {"a client's invoices",
+       [](DataAccess& data) {
+         std::vector<InvoiceListRecord> records;
+         data.LoadInvoiceList(records, -1.0, -1.0, 7, true, true);
+       },
+       {{L"INVOICES", {L"IDX_INVOICES_COMPANY"}}}},
+      {"the prices of an item",
+       [](DataAccess& data) {
+         std::map<int, int> rows;
+         data.LoadPriceListIdsOfItem(7, rows);
+       },
+       {{L"PRICE_LIST", {L"IDX_PRICE_LIST_ITEM"}}}},
+      {"the prices of a price list",
+       [](DataAccess& data) {
+         std::vector<PriceListRecord> records;
+         data.LoadPriceListsOfGroup(7, records);
+       },
+       {{L"PRICE_LIST", {L"IDX_PRICE_LIST_PRICE_GROUP"}}}},
+      {"a setting by its name",
+       [](DataAccess& data) { data.FindSettingsId(L"INVOICE_NUM"); },
+       {{L"SETTINGS", {L"IDX_SETTINGS_FIELD"}}}},
+      {"the clients by name",
+       [](DataAccess& data) {
+         std::vector<CompanyRecord> records;
+         data.LoadCompanies(records);
+       },
+       {{L"COMPANIES", {L"IDX_COMPANIES_NAME"}}}},
+  };
+  return cases;
+}
+
+class LookupIndexTest : public SchemaDatabaseTest, public ::testing::WithParamInterface<LookupCase> {
+protected:
+  // One invoice of 2024 and 2025, so that the years' probes run.
+  void AddInvoices() {
+    TransactionScope scope;
+    for (const wchar_t* date : {L"2024-03-09 10:00:00", L"2025-01-02 10:00:00"}) {
+      ExecuteSql(L"INSERT INTO OBJECTS (CREATED_ON) VALUES (CURRENT_TIMESTAMP)");
+      ExecuteSql(std::wstring(L"INSERT INTO INVOICES (OBJECT_ID,INVOICE_NUM,DATUM,PAID,INVOICE_TYPE) "
+                              L"SELECT MAX(OBJECT_ID), 'N' || MAX(OBJECT_ID), '") +
+                 date + L"', 0, 0 FROM OBJECTS");
+    }
+    scope.Commit();
+  }
+};
+
+TEST_P(LookupIndexTest, EveryStatementOfTheRoadReadsThroughAnIndex) {
+  const LookupCase& c = GetParam();
+  AddInvoices();
+  std::vector<std::wstring> statements;
+  {
+    CallRecorder recorder;
+    c.road(DataAccess::Instance());
+    for (const auto& call : recorder.Of(ibase::ibOperation::Prepare)) statements.push_back(call.sql);
+  }
+  DisconnectDatabase();
+  PlanReader plans(m_path);
+  size_t checked = 0;
+  for (const std::wstring& sql : statements) {
+    const std::string plan = plans.Plan(sql);
+    for (const auto& [table, indexes] : c.indexesByTable) {
+      if (sql.find(L" " + table + L" ") == std::wstring::npos) continue;
+      ++checked;
+      bool named = false;
+      for (const std::wstring& index : indexes) {
+        const std::string name = platform::ToUtf8(index);
+        // "INDEX (NAME)" for a look-up, "ORDER NAME" for a sorted walk.
+        named = named || plan.find(name + ")") != std::string::npos ||
+                plan.find(name + " ") != std::string::npos || plan.find("ORDER " + name) != std::string::npos;
+      }
+      EXPECT_TRUE(named) << platform::ToUtf8(sql) << " -> " << plan;
+      EXPECT_EQ(plan.find(platform::ToUtf8(table) + " NATURAL"), std::string::npos) << plan;
+    }
+  }
+  EXPECT_GT(checked, 0u) << "no statement on the table";
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, LookupIndexTest, ::testing::ValuesIn(Cases()));
+
+std::vector<std::wstring> IndexNames() {
+  std::vector<std::wstring> names;
+  ibase::ibReader reader(GetDatabase());
+  reader.Open(
+      L"SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$INDEX_NAME STARTING WITH 'IDX_' ORDER BY 1");
+  ibase::ibData data(&reader);
+  while (reader.Fetch()) names.push_back(data.GetString(0));
+  return names;
+}
+
+std::vector<std::wstring> DeclaredIndexNames() {
+  std::vector<std::wstring> names = {L"IDX_PHONES_NUMBER"};
+  for (const schema::IndexDeclaration& index : schema::LookupIndexes()) names.push_back(index.name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void DropLookupIndexes() {
+  TransactionScope scope;
+  for (const schema::IndexDeclaration& index : schema::LookupIndexes())
+    ExecuteSql(std::wstring(L"DROP INDEX ") + index.name);
+  scope.Commit();
+}
+
+// A file of this version made before the indexes existed gets them all, and
+// running it again on a file that has them changes nothing.
+TEST_F(SchemaDatabaseTest, AFileWithoutTheLookupIndexesGetsThem) {
+  ASSERT_EQ(IndexNames(), DeclaredIndexNames());
+  DropLookupIndexes();
+  ASSERT_EQ(IndexNames(), std::vector<std::wstring>{L"IDX_PHONES_NUMBER"});
+  AddMissingIndexes();
+  EXPECT_EQ(IndexNames(), DeclaredIndexNames());
+  CallRecorder recorder;
+  AddMissingIndexes();
+  EXPECT_TRUE(recorder.Of(ibase::ibOperation::ExecuteImmediate).empty());
+}
+
+// An index the engine refuses is left out without a failure; the others
+// are made, and the next run makes the one left out.
+TEST_F(SchemaDatabaseTest, AnIndexTheEngineRefusesIsLeftForTheNextRun) {
+  DropLookupIndexes();
+  ibase::SetFaultInjector([](const ibase::ibCall& call) {
+    return call.operation == ibase::ibOperation::ExecuteImmediate &&
+           call.sql.find(L"INDEX IDX_INVOICES_DATUM ") != std::wstring::npos;
+  });
+  EXPECT_NO_THROW(AddMissingIndexes());
+  ibase::SetFaultInjector(nullptr);
+  std::vector<std::wstring> withoutOne = DeclaredIndexNames();
+  withoutOne.erase(std::find(withoutOne.begin(), withoutOne.end(), L"IDX_INVOICES_DATUM"));
+  EXPECT_EQ(IndexNames(), withoutOne);
+  EXPECT_FALSE(IsDbTransactionOpen());
+  AddMissingIndexes();
+  EXPECT_EQ(IndexNames(), DeclaredIndexNames());
+}
+
+}  // namespace
