@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "data/ibase/ibEngineFolders.h"
 #include "data/ibase/ibException.h"
 
 namespace ibase {
@@ -112,6 +113,7 @@ std::string ibDatabase::BuildCreateParameterBlock(const std::string& userName, c
 void ibDatabase::Connect(const std::string& path, const std::string& userName, const std::string& password) {
   Disconnect();
   const std::string block = BuildParameterBlock(userName, password);
+  PrepareEngineFolders();
   try {
     const Utf8FileNames utf8;
     CheckedCall({.operation = ibOperation::Attach, .parameterBlock = block}, [&](ISC_STATUS* status) {
@@ -127,6 +129,7 @@ void ibDatabase::Connect(const std::string& path, const std::string& userName, c
 void ibDatabase::Create(const std::string& path, const std::string& userName, const std::string& password) {
   Disconnect();
   const std::string block = BuildCreateParameterBlock(userName, password);
+  PrepareEngineFolders();
   try {
     const Utf8FileNames utf8;
     CheckedCall({.operation = ibOperation::CreateDatabase, .parameterBlock = block, .dialect = kDatabaseDialect},

@@ -69,17 +69,20 @@ std::vector<std::string> WindowTitles(pid_t pid);
 // title and puts it on top, as a click on it would; false when there is none.
 bool FocusWindow(pid_t pid, const std::string& title);
 
-// One program started with the test's environment plus the given variables;
-// killed when the object goes, unless it has ended before.
+// One program started with the test's environment plus the given variables
+// ("NAME=value") and without the removed ones ("NAME"); killed when the
+// object goes, unless it has ended before.
 class ProgramProcess {
 public:
   ProgramProcess(const std::string& program, const std::vector<std::string>& arguments,
-                 const std::vector<std::string>& variables) {
+                 const std::vector<std::string>& variables, const std::vector<std::string>& removed = {}) {
     std::vector<std::string> environment;
     for (char** variable = environ; *variable; ++variable) {
       bool replaced = false;
       for (const std::string& own : variables)
         replaced = replaced || std::strncmp(*variable, own.c_str(), own.find('=') + 1) == 0;
+      for (const std::string& name : removed)
+        replaced = replaced || std::strncmp(*variable, (name + "=").c_str(), name.size() + 1) == 0;
       if (!replaced) environment.push_back(*variable);
     }
     environment.insert(environment.end(), variables.begin(), variables.end());
