@@ -12,6 +12,7 @@
 #include <wx/toolbar.h>
 
 #include "common/RegistryHelpers.h"
+#include "common/ui/ProgramIcons.h"
 #include "common/ui/View.h"
 #include "designer/DesignerCommands.h"
 #include "designer/DesignerMessages.h"
@@ -157,6 +158,7 @@ CMainFrame::CMainFrame() : BaseFrameWnd(kMainFrameName, common::kDesignerWinPosK
 int CMainFrame::OnCreate() {
   // Room for the canvas between the two bars until a placement is stored.
   SetSize(wxSize(1000, 720));
+  SetIcons(ProgramIconBundle(ProgramIcon::Designer));
   SetMenuBar(BuildMenus(m_fileMenu));
 
   wxToolBar* toolbar = CreateToolBar(wxTB_FLAT | wxTB_HORIZONTAL);

@@ -6,6 +6,7 @@
 #include <wx/aboutdlg.h>
 #include <wx/cmdline.h>
 
+#include "common/ui/ProgramIcons.h"
 #include "designer/CMainFrame.h"
 #include "designer/CPlandelView.h"
 #include "designer/DesignerCommands.h"
@@ -191,6 +192,7 @@ void CPlandelApp::ShowAbout() {
   info.SetName(L"Corvan Designer");
   info.SetVersion(L"Version 1.0");
   info.SetDescription(L"Invoice template designer of Corvane.");
+  info.SetIcon(ProgramIconBundle(ProgramIcon::Designer).GetIcon(64));
   wxAboutBox(info, m_frame);
 }
 

@@ -10,6 +10,7 @@
 #include <wx/utils.h>
 
 #include "common/RegistryHelpers.h"
+#include "common/ui/ProgramIcons.h"
 #include "forms/dialogs/OptionsDlg.h"
 #include "forms/dialogs/RefDataDlg.h"
 #include "platform/KeyLocks.h"
@@ -107,6 +108,7 @@ int CMainFrame::OnCreate() {
   CreateBars();
   if (CQuennetApp* app = GetCurrentApp()) app->SetMainFrame(this);
   SetTitle(L"Corvane");
+  SetIcons(ProgramIconBundle(ProgramIcon::Corvane));
   SetSize(wxSize(900, 600));
   if (!CreateClient()) return -1;
   BindCommands();

@@ -55,8 +55,9 @@ void AddLayout(TemplateFile& file, const std::wstring& title, const std::wstring
     int32_t alignment;
   };
   const Column columns[] = {
-      {L"Code", 11, 0.6, 1.5, 0},    {L"Item", 1, 1.55, 3.9, 0},       {L"Quantity", 3, 3.9, 4.6, kRight},
-      {L"Price", 2, 4.6, 5.45, kRight}, {L"Disc. %", 6, 5.45, 6.05, kRight}, {L"Tax %", 8, 6.05, 6.6, kRight},
+      {L"Code", 11, 0.6, 1.5, 0},          {L"Item", 1, 1.55, 3.9, 0},
+      {L"Quantity", 3, 3.9, 4.6, kRight},  {L"Price", 2, 4.6, 5.45, kRight},
+      {L"Disc. %", 6, 5.45, 6.05, kRight}, {L"Tax %", 8, 6.05, 6.6, kRight},
       {L"Total", 10, 6.6, 7.67, kRight},
   };
   add(BoxItem({0.6, 3.1, 7.67, 3.38}, true, false, 0xEEEEEE));
@@ -114,8 +115,11 @@ std::filesystem::path ShippedTemplateFolder() {
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
   if (!error) {
-    const std::filesystem::path installed = program.parent_path().parent_path() / "share/corvane/templates";
-    if (std::filesystem::exists(installed / ShippedTemplates().front().fileName, error)) return installed;
+    // An installed program takes the installed folder, even when a template
+    // is missing there: the build folder may be gone.
+    const std::filesystem::path installed =
+        (program.parent_path() / CORVANE_BIN_TO_TEMPLATES).lexically_normal();
+    if (std::filesystem::is_directory(installed, error)) return installed;
   }
   return CORVANE_BUILD_TEMPLATE_DIR;
 }

@@ -22,7 +22,7 @@ const std::vector<ShippedTemplate>& ShippedTemplates();
 // The layout of one shipped template.
 TemplateFile BuildShippedTemplate(const ShippedTemplate& shipped);
 
-// Where the shipped templates are: beside an installed program
-// (<prefix>/share/corvane/templates, found from the running program's
-// folder), else the build tree's folder they were made in.
+// Where the shipped templates are: the install folder of an installed
+// program (<prefix>/share/corvane/templates, found from the running
+// program's folder), else the build tree's folder they were made in.
 std::filesystem::path ShippedTemplateFolder();

@@ -1,7 +1,7 @@
 #pragma once
 
-// The About box: the product name, the program's version and the database
-// schema version the program works with. A plain dialog (not a BaseDialog).
+// The About box: the product name with the program's icon, the program's
+// version and the database schema version the program works with. A plain dialog (not a BaseDialog).
 //
 //   CVersionDlg about(mainFrame);
 //   about.DoModal();
