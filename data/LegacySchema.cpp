@@ -157,7 +157,7 @@ const std::vector<Table>& Tables() {
                   {L"MEASUREMENT VARCHAR(50)"},
                   {L"BASE_UNIT DOUBLE PRECISION"}}),
        {{L"CONSTRAINT INTEG_232 FOREIGN KEY (INVOICE_OBJECT_ID) REFERENCES INVOICES (OBJECT_ID)"},
-        {L"CONSTRAINT INTEG_326 CHECK (INPUT_SOURCE_TYPE = 1 OR INPUT_SOURCE_TYPE = 2)", 1000, 1204},
+        {std::wstring(L"CONSTRAINT INTEG_326 ") + kInputSourceCheck10, 1000, 1204},
         {L"CONSTRAINT CHK_ITEM_INPUT1 CHECK(INPUT_SOURCE_TYPE = 1 OR INPUT_SOURCE_TYPE = 2 OR "
          L"INPUT_SOURCE_TYPE = 4)",
          1204}}},
@@ -167,7 +167,7 @@ const std::vector<Table>& Tables() {
                   {L"ITEM_INPUT_ID INTEGER"},
                   {L"MEASUREMENT VARCHAR(50)"},
                   {L"BASE_UNIT DOUBLE PRECISION"}}),
-       {{L"CONSTRAINT INTEG_302 CHECK (OUTPUT_DEST_TYPE = 1 OR OUTPUT_DEST_TYPE = 2 OR OUTPUT_DEST_TYPE = 3)",
+       {{std::wstring(L"CONSTRAINT INTEG_302 ") + kOutputDestCheck10,
          1000, 1204},
         {L"CONSTRAINT CHK_ITEM_OUTPUT1 CHECK(OUTPUT_DEST_TYPE = 1 OR OUTPUT_DEST_TYPE = 2 OR "
          L"OUTPUT_DEST_TYPE = 3 "

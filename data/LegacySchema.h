@@ -15,6 +15,12 @@
 
 namespace legacy {
 
+// The conditions of the version 1.0 checks on the stock lines' kinds, which
+// the upgrade to 1.204 replaces (INTEG_302 on ITEM_OUTPUT, INTEG_326 on ITEM_INPUT).
+inline constexpr wchar_t kOutputDestCheck10[] =
+    L"CHECK (OUTPUT_DEST_TYPE = 1 OR OUTPUT_DEST_TYPE = 2 OR OUTPUT_DEST_TYPE = 3)";
+inline constexpr wchar_t kInputSourceCheck10[] = L"CHECK (INPUT_SOURCE_TYPE = 1 OR INPUT_SOURCE_TYPE = 2)";
+
 // The versions that can be built, oldest first: "1.0", "1.01", "1.1", "1.2",
 // "1.201", "1.202", "1.203", "1.204", "1.205".
 const std::vector<std::wstring>& KnownVersions();

@@ -1,16 +1,19 @@
 #include "data/SchemaUpgrade.h"
 
 #include <algorithm>
+#include <cwctype>
 #include <functional>
 #include <locale>
 #include <optional>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "data/Connection.h"
 #include "data/DataAccess.h"
 #include "data/DatabaseVersion.h"
 #include "data/DbException.h"
+#include "data/LegacySchema.h"
 #include "data/Schema.h"
 #include "data/Settings.h"
 #include "data/SqlText.h"
@@ -22,23 +25,31 @@ namespace {
 
 enum class ConstraintKind { ForeignKey, Unique, Check };
 
+// A constraint of the version the step starts from that the step replaces:
+// its kind, the one column it is on and what it says besides (a foreign
+// key: the table it refers to and its delete rule; a check: its condition).
+struct Replaced {
+  ConstraintKind kind;
+  std::wstring column;
+  std::wstring definition = {};
+};
+
 // One statement of a unit, as the step states it. Two kinds are not sent as
 // they stand (see SchemaUpgrade.h): a NOT NULL column added to a table with
 // rows (fill holds the value existing rows get), and the drop of a
-// system-named constraint, which is looked up by kind and column.
+// constraint the step replaces, which is looked up in the file.
 struct Statement {
   std::wstring sql;
   std::wstring fill = {};
-  std::optional<ConstraintKind> droppedKind = {};
-  std::wstring droppedColumn = {};
+  std::optional<Replaced> replaced = {};
 };
 
 Statement Filled(std::wstring sql, std::wstring value) {
   return {std::move(sql), std::move(value)};
 }
 
-Statement Dropped(std::wstring sql, ConstraintKind kind, std::wstring column) {
-  return {std::move(sql), L"", kind, std::move(column)};
+Statement Dropped(std::wstring sql, Replaced replaced) {
+  return {std::move(sql), L"", std::move(replaced)};
 }
 
 // The blank-separated words of a statement, the trailing semicolon dropped.
@@ -82,58 +93,129 @@ std::wstring Trimmed(std::wstring text) {
   return text;
 }
 
-// Column 0 of every row as text, trailing blanks dropped (system tables hold
-// their names as blank-padded CHAR). Reads inside the application transaction
+// Every row as texts, trailing blanks dropped (system tables hold their
+// names as blank-padded CHAR). Reads inside the application transaction
 // when one is open, so it sees the unit's own changes.
-std::vector<std::wstring> ReadNames(const std::wstring& sql) {
+std::vector<std::vector<std::wstring>> ReadRows(const std::wstring& sql) {
   return TranslateDbErrors([&] {
     ibase::ibReader reader(GetDatabase());
     reader.Open(sql);
     ibase::ibData data(&reader);
-    std::vector<std::wstring> names;
-    while (reader.Fetch()) names.push_back(Trimmed(data.GetString(0)));
-    return names;
+    std::vector<std::vector<std::wstring>> rows;
+    while (reader.Fetch()) {
+      std::vector<std::wstring> row;
+      for (int column = 0; column < reader.GetColumnCount(); ++column)
+        row.push_back(Trimmed(data.GetString(column)));
+      rows.push_back(std::move(row));
+    }
+    return rows;
   });
 }
 
-// The constraints of a table of the given kind on the given column.
-std::vector<std::wstring> FindConstraints(const std::wstring& table, ConstraintKind kind,
-                                          const std::wstring& column) {
-  if (kind == ConstraintKind::Check) {
+// Column 0 of every row.
+std::vector<std::wstring> ReadNames(const std::wstring& sql) {
+  std::vector<std::wstring> names;
+  for (auto& row : ReadRows(sql)) names.push_back(std::move(row.at(0)));
+  return names;
+}
+
+const wchar_t* KindText(ConstraintKind kind) {
+  switch (kind) {
+    case ConstraintKind::ForeignKey:
+      return L"FOREIGN KEY";
+    case ConstraintKind::Unique:
+      return L"UNIQUE";
+    case ConstraintKind::Check:
+      break;
+  }
+  return L"CHECK";
+}
+
+// A condition as compared: without blanks, in upper case.
+std::wstring ConditionKey(const std::wstring& text) {
+  std::wstring key;
+  for (wchar_t c : text)
+    if (!std::iswspace(c)) key += static_cast<wchar_t>(std::towupper(c));
+  return key;
+}
+
+// {name, what it says besides kind and column} of the table's constraints
+// of the kind on the one column.
+std::vector<std::vector<std::wstring>> ConstraintsOn(const std::wstring& table, const Replaced& replaced) {
+  if (replaced.kind == ConstraintKind::Check) {
     // A CHECK constraint is two system triggers; their dependencies name the
-    // columns the condition reads.
-    return ReadNames(
-        L"SELECT DISTINCT RC.RDB$CONSTRAINT_NAME FROM RDB$RELATION_CONSTRAINTS RC "
+    // columns the condition reads, the first one's source is the condition.
+    return ReadRows(
+        L"SELECT RC.RDB$CONSTRAINT_NAME, CAST(T.RDB$TRIGGER_SOURCE AS VARCHAR(8000)) "
+        L"FROM RDB$RELATION_CONSTRAINTS RC "
         L"JOIN RDB$CHECK_CONSTRAINTS CC ON CC.RDB$CONSTRAINT_NAME = RC.RDB$CONSTRAINT_NAME "
-        L"JOIN RDB$DEPENDENCIES D ON D.RDB$DEPENDENT_NAME = CC.RDB$TRIGGER_NAME "
-        L"AND D.RDB$DEPENDED_ON_NAME = RC.RDB$RELATION_NAME "
+        L"JOIN RDB$TRIGGERS T ON T.RDB$TRIGGER_NAME = CC.RDB$TRIGGER_NAME AND T.RDB$TRIGGER_TYPE = 1 "
         L"WHERE RC.RDB$CONSTRAINT_TYPE = 'CHECK' AND RC.RDB$RELATION_NAME = " +
-        Quoted(table) + L" AND D.RDB$FIELD_NAME = " + Quoted(column));
+        Quoted(table) +
+        L" AND EXISTS (SELECT 1 FROM RDB$DEPENDENCIES D WHERE D.RDB$DEPENDENT_NAME = T.RDB$TRIGGER_NAME "
+        L"AND D.RDB$DEPENDED_ON_NAME = RC.RDB$RELATION_NAME AND D.RDB$FIELD_NAME = " +
+        Quoted(replaced.column) + L") ORDER BY RC.RDB$CONSTRAINT_NAME");
   }
   // A key's index holds its columns; only keys on this one column count.
-  return ReadNames(
-      L"SELECT RC.RDB$CONSTRAINT_NAME FROM RDB$RELATION_CONSTRAINTS RC "
+  const bool foreign = replaced.kind == ConstraintKind::ForeignKey;
+  return ReadRows(
+      L"SELECT RC.RDB$CONSTRAINT_NAME, " +
+      std::wstring(foreign ? L"TRIM(U.RDB$RELATION_NAME) || ' ' || TRIM(R.RDB$DELETE_RULE) " : L"'' ") +
+      L"FROM RDB$RELATION_CONSTRAINTS RC "
       L"JOIN RDB$INDICES I ON I.RDB$INDEX_NAME = RC.RDB$INDEX_NAME "
-      L"JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = RC.RDB$INDEX_NAME "
-      L"WHERE RC.RDB$CONSTRAINT_TYPE = " +
-      Quoted(kind == ConstraintKind::ForeignKey ? L"FOREIGN KEY" : L"UNIQUE") +
+      L"JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = RC.RDB$INDEX_NAME " +
+      std::wstring(foreign ? L"JOIN RDB$REF_CONSTRAINTS R ON R.RDB$CONSTRAINT_NAME = RC.RDB$CONSTRAINT_NAME "
+                             L"JOIN RDB$RELATION_CONSTRAINTS U ON U.RDB$CONSTRAINT_NAME = R.RDB$CONST_NAME_UQ "
+                           : L"") +
+      L"WHERE RC.RDB$CONSTRAINT_TYPE = " + Quoted(KindText(replaced.kind)) +
       L" AND RC.RDB$RELATION_NAME = " + Quoted(table) +
-      L" AND I.RDB$SEGMENT_COUNT = 1 AND S.RDB$FIELD_NAME = " + Quoted(column) +
+      L" AND I.RDB$SEGMENT_COUNT = 1 AND S.RDB$FIELD_NAME = " + Quoted(replaced.column) +
       L" ORDER BY RC.RDB$CONSTRAINT_NAME");
 }
 
+// What the upgrade found worth telling while it ran (see UpgradeDatabase).
+std::vector<std::wstring>& Notes() {
+  static std::vector<std::wstring> notes;
+  return notes;
+}
+
+// The one constraint the step replaces: the one of the stated name where the
+// file has it (of the right kind), else the first one of the kind on the
+// column whose definition is the replaced one. Any other constraint on the
+// column is another tool's and stays. Empty when there is none.
+std::optional<std::wstring> ReplacedConstraint(const std::wstring& table, const std::wstring& stated,
+                                               const Replaced& replaced) {
+  if (!ReadNames(L"SELECT RDB$CONSTRAINT_NAME FROM RDB$RELATION_CONSTRAINTS WHERE RDB$RELATION_NAME = " +
+                 Quoted(table) + L" AND RDB$CONSTRAINT_NAME = " + Quoted(stated) +
+                 L" AND RDB$CONSTRAINT_TYPE = " + Quoted(KindText(replaced.kind)))
+           .empty())
+    return stated;
+  const std::wstring wanted = replaced.kind == ConstraintKind::Check ? ConditionKey(replaced.definition)
+                                                                     : replaced.definition;
+  for (const auto& row : ConstraintsOn(table, replaced)) {
+    const std::wstring found = replaced.kind == ConstraintKind::Check ? ConditionKey(row.at(1)) : row.at(1);
+    if (found == wanted) return row.at(0);
+  }
+  return std::nullopt;
+}
+
 void Run(const Statement& statement) {
-  if (statement.droppedKind) {
-    // The statement as stated, with the name the file really gives the constraint.
+  if (statement.replaced) {
+    const std::wstring table = TableOf(statement);
     const std::wstring stated = DroppedNameOf(statement);
+    const std::optional<std::wstring> name = ReplacedConstraint(table, stated, *statement.replaced);
+    if (!name) {
+      Notes().push_back(L"The constraint " + stated + L" of the table " + table +
+                        L" that the upgrade replaces was not found (nor one of the same definition), so none "
+                        L"was dropped there; the table keeps every constraint it had.");
+      return;
+    }
+    // The statement as stated, with the name the file really gives the
+    // constraint. Delimited identifiers exist in dialect 3 only (dialect 1
+    // reads a double quoted word as a string).
     const size_t at = statement.sql.rfind(stated);
-    // Delimited identifiers exist in dialect 3 only (dialect 1 reads a
-    // double quoted word as a string).
-    for (const std::wstring& name :
-         FindConstraints(TableOf(statement), *statement.droppedKind, statement.droppedColumn))
-      ExecuteSql(
-          statement.sql.substr(0, at) + QuotedIdentifier(name) + statement.sql.substr(at + stated.size()),
-          ibase::kDialect3);
+    ExecuteSql(statement.sql.substr(0, at) + QuotedIdentifier(*name) + statement.sql.substr(at + stated.size()),
+               ibase::kDialect3);
   } else if (!statement.fill.empty()) {
     // Existing rows get the DEFAULT's value as the column is added.
     const size_t at = statement.sql.rfind(L" NOT NULL");
@@ -171,8 +253,8 @@ const std::vector<Statement> kTo1_1 = {
 };
 
 const std::vector<Statement> kTo1_2 = {
-    Dropped(L"alter table ADDRESSES drop constraint INTEG_405", ConstraintKind::ForeignKey,
-            L"COMPANY_OBJECT_ID"),
+    Dropped(L"alter table ADDRESSES drop constraint INTEG_405",
+            {ConstraintKind::ForeignKey, L"COMPANY_OBJECT_ID", L"COMPANIES CASCADE"}),
     {L"alter table ADDRESSES add constraint INTEG_405 foreign key (COMPANY_OBJECT_ID) references "
      L"COMPANIES(OBJECT_ID) on delete CASCADE;"},
 };
@@ -254,13 +336,13 @@ const std::vector<Statement> kTo1_203 = {
 };
 
 const std::vector<Statement> kTo1_204 = {
-    Dropped(L"ALTER TABLE ITEM_OUTPUT DROP CONSTRAINT INTEG_302;", ConstraintKind::Check,
-            L"OUTPUT_DEST_TYPE"),
+    Dropped(L"ALTER TABLE ITEM_OUTPUT DROP CONSTRAINT INTEG_302;",
+            {ConstraintKind::Check, L"OUTPUT_DEST_TYPE", legacy::kOutputDestCheck10}),
     {L"ALTER TABLE ITEM_OUTPUT ADD CONSTRAINT CHK_ITEM_OUTPUT1 CHECK(OUTPUT_DEST_TYPE = 1 OR "
      L"OUTPUT_DEST_TYPE = 2 "
      L"OR OUTPUT_DEST_TYPE = 3 OR OUTPUT_DEST_TYPE = 4);"},
-    Dropped(L"ALTER TABLE ITEM_INPUT DROP CONSTRAINT INTEG_326;", ConstraintKind::Check,
-            L"INPUT_SOURCE_TYPE"),
+    Dropped(L"ALTER TABLE ITEM_INPUT DROP CONSTRAINT INTEG_326;",
+            {ConstraintKind::Check, L"INPUT_SOURCE_TYPE", legacy::kInputSourceCheck10}),
     {L"ALTER TABLE ITEM_INPUT ADD CONSTRAINT CHK_ITEM_INPUT1 CHECK(INPUT_SOURCE_TYPE = 1 OR "
      L"INPUT_SOURCE_TYPE = 2 "
      L"OR INPUT_SOURCE_TYPE = 4);"},
@@ -311,12 +393,12 @@ const std::vector<Statement> kTo1_206 = {
      L"UNICODE_FSS"},
     {L"ALTER TABLE INVOICES ADD INVOICE_TYPE SMALLINT DEFAULT 0 NOT NULL;"},
     {L"ALTER TABLE INVOICES ADD CONSTRAINT CHK_INVOICE_TYPE CHECK(INVOICE_TYPE = 0 OR INVOICE_TYPE = 1);"},
-    Dropped(L"ALTER TABLE ITEM_INPUT DROP CONSTRAINT INTEG_232;", ConstraintKind::ForeignKey,
-            L"INVOICE_OBJECT_ID"),
+    Dropped(L"ALTER TABLE ITEM_INPUT DROP CONSTRAINT INTEG_232;",
+            {ConstraintKind::ForeignKey, L"INVOICE_OBJECT_ID", L"INVOICES RESTRICT"}),
     {L"ALTER TABLE ITEM_INPUT ADD CONSTRAINT FR_ITEM_INPUT_INVOICES FOREIGN KEY (INVOICE_OBJECT_ID) "
      L"REFERENCES "
      L"INVOICES(OBJECT_ID) ON DELETE CASCADE;"},
-    Dropped(L"ALTER TABLE INVOICES DROP CONSTRAINT INTEG_71;", ConstraintKind::Unique, L"INVOICE_NUM"),
+    Dropped(L"ALTER TABLE INVOICES DROP CONSTRAINT INTEG_71;", {ConstraintKind::Unique, L"INVOICE_NUM"}),
     {L"ALTER TABLE INVOICES ADD CONSTRAINT UQ_ITEM_INVOICES_NUM_TYPE UNIQUE(INVOICE_NUM,INVOICE_TYPE);"},
     {L"ALTER TABLE INVOICES ADD ADDRESS_OBJECT_ID_FROM INTEGER;"},
 };
@@ -376,13 +458,15 @@ double RunStep(const std::vector<Statement>& statements, const std::wstring& ver
 
 }  // namespace
 
-void UpgradeDatabase() {
+std::vector<std::wstring> UpgradeDatabase() {
+  Notes().clear();
   // An older file may hold ids above what its generator gives next (rows
   // another tool wrote): the steps insert OBJECTS rows, so the generator
   // moves past them before anything else. A failed insert would take one id
   // only, and the file would fail again on the next try.
   DataAccess::Instance().CatchUpObjectIdGenerator();
   UpgradeChain(Invoice::Settings(kDatabaseVersionKey, L"1").GetDoubleValue());
+  return std::exchange(Notes(), {});
 }
 
 double UpgradeChain(double version) {

@@ -15,25 +15,31 @@
 //   transaction of its own right after the unit commits, leaving the
 //   declaration as the step states it. A default left behind by an
 //   interruption is dropped when the next upgrade starts.
-// - A system-named constraint that a step replaces (INTEG_405, INTEG_302, ...)
-//   is looked up by its table, kind and column, so a file whose constraint
-//   generator numbered it differently upgrades too. When the file has no such
-//   constraint there is nothing to drop and the step goes on. The name found
-//   is sent as a delimited identifier (dialect 3), so it names that
-//   constraint only, whatever its letters; a drop the engine refuses stops
-//   the step.
+// - A constraint of the older version that a step replaces (INTEG_405,
+//   INTEG_302, ...) is dropped by its name where the file has it; else the
+//   one constraint of its kind on its column whose definition is the older
+//   version's (the table a key refers to and its delete rule, a check's
+//   condition) is dropped, whatever its name. Every other constraint, such
+//   as one another tool added on the same column, stays. When the file has
+//   neither, nothing is dropped, the step goes on and the upgrade says so in
+//   its notes. A name found is sent as a delimited identifier (dialect 3), so
+//   it names that constraint only, whatever its letters; a drop the engine
+//   refuses stops the step.
 // Before the first step the OBJECT_ID generator is moved past the largest
 // stored id, so rows another tool wrote never clash with the ones the steps
 // add.
 
 #include <string>
+#include <vector>
 
 // The text of the failure for a version outside the known ranges.
 inline constexpr wchar_t kUnknownDatabaseVersion[] = L"Unknown database version!";
 
 // Reads SETTINGS "version" (a missing row is created with "1"), converts it
-// to a number and runs UpgradeChain from it.
-void UpgradeDatabase();
+// to a number and runs UpgradeChain from it. Returns the notes for the user
+// on what the upgrade could not do as stated (a constraint to replace that
+// was not found), one text each; none for a plain upgrade.
+std::vector<std::wstring> UpgradeDatabase();
 
 // Runs the steps from the given version until the file is at 1.206 and
 // returns the version reached. A version below 1.0 or above 1.206 throws

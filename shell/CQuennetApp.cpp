@@ -127,8 +127,11 @@ CQuennetApp::StartupResult CQuennetApp::Startup() {
         if (platform::ShowMessageBox(kUpgradeQuestion, kAppCaption,
                                      platform::MB_YESNO | platform::MB_ICONEXCLAMATION) != platform::IDYES)
           return StartupResult::UpgradeDeclined;
-        UpgradeDatabase();
-        ShowStartupMessage(kUpgradeDone, platform::MB_ICONINFORMATION);
+        {
+          std::wstring done = kUpgradeDone;
+          for (const std::wstring& note : UpgradeDatabase()) done += L"\n\n" + note;
+          ShowStartupMessage(done, platform::MB_ICONINFORMATION);
+        }
         versionConfirmed = true;
         break;
       case kDatabaseVersionNewer:

@@ -408,8 +408,8 @@ TEST_F(SchemaUpgradeTest, VersionBetweenStepsRunsTheStepOfItsRange) {
   EXPECT_EQ(StoredVersion(), L"1.206");
 }
 
-// The constraints a step replaces are found by table, kind and column,
-// whatever the file named them; one that is missing is not dropped.
+// The constraints a step replaces are found by table, kind, column and
+// definition, whatever the file named them; one that is missing is not dropped.
 struct ReplacedCase {
   const wchar_t* from;
   std::vector<std::wstring> rename;  // run on the file before the step
@@ -443,16 +443,18 @@ INSTANTIATE_TEST_SUITE_P(
         ReplacedCase{L"1.1",
                      {L"ALTER TABLE ADDRESSES DROP CONSTRAINT INTEG_405",
                       L"ALTER TABLE ADDRESSES ADD CONSTRAINT INTEG_4711 FOREIGN KEY (COMPANY_OBJECT_ID) "
-                      L"REFERENCES COMPANIES (OBJECT_ID)"},
+                      L"REFERENCES COMPANIES (OBJECT_ID) ON DELETE CASCADE"},
                      Upgrade1_1To1_2,
                      L"ADDRESSES",
                      {L"INTEG_4711"},
                      {L"INTEG_405"}},
         ReplacedCase{L"1.203",
                      {L"ALTER TABLE ITEM_OUTPUT DROP CONSTRAINT INTEG_302",
-                      L"ALTER TABLE ITEM_OUTPUT ADD CONSTRAINT INTEG_4712 CHECK (OUTPUT_DEST_TYPE < 4)",
+                      L"ALTER TABLE ITEM_OUTPUT ADD CONSTRAINT INTEG_4712 CHECK(OUTPUT_DEST_TYPE = 1 OR "
+                      L"OUTPUT_DEST_TYPE = 2 OR  OUTPUT_DEST_TYPE=3)",
                       L"ALTER TABLE ITEM_INPUT DROP CONSTRAINT INTEG_326",
-                      L"ALTER TABLE ITEM_INPUT ADD CONSTRAINT INTEG_4713 CHECK (INPUT_SOURCE_TYPE < 3)"},
+                      L"ALTER TABLE ITEM_INPUT ADD CONSTRAINT INTEG_4713 CHECK (INPUT_SOURCE_TYPE = 1 OR "
+                      L"INPUT_SOURCE_TYPE = 2)"},
                      Upgrade1_203To1_204,
                      L"ITEM_OUTPUT",
                      {L"INTEG_4712"},
@@ -494,6 +496,50 @@ void CommittedAsDialect3(const std::vector<std::wstring>& statements) {
     reader.Open(statement);
   }
   scope.Commit();
+}
+
+// Constraints another tool added on the columns whose older constraints
+// the upgrade replaces, under names with quotes, commas and blanks, stay:
+// only the constraint the older schema made goes. Where that one is gone
+// and nothing of its definition stands in its place, nothing is dropped and
+// the upgrade says so.
+TEST_F(SchemaUpgradeTest, ConstraintsOfOtherToolsOnReplacedColumnsStay) {
+  const std::wstring check = L"Check \"dest\", kept";
+  const std::wstring key = L"fk \"lines\", of invoices";
+  OpenLegacy(L"1.0");
+  CommittedAsDialect3({L"ALTER TABLE ITEM_OUTPUT ADD CONSTRAINT \"Check \"\"dest\"\", kept\" "
+                       L"CHECK (OUTPUT_DEST_TYPE IS NULL OR OUTPUT_DEST_TYPE < 100)",
+                       L"ALTER TABLE ITEM_INPUT ADD CONSTRAINT \"fk \"\"lines\"\", of invoices\" "
+                       L"FOREIGN KEY (INVOICE_OBJECT_ID) REFERENCES INVOICES (OBJECT_ID) ON DELETE SET NULL"});
+  ASSERT_TRUE(Has(ConstraintNames(L"ITEM_OUTPUT"), check));
+  ASSERT_TRUE(Has(ConstraintNames(L"ITEM_INPUT"), key));
+
+  EXPECT_EQ(UpgradeDatabase(), std::vector<std::wstring>{});
+  EXPECT_EQ(StoredVersion(), L"1.206");
+  const auto outputs = ConstraintNames(L"ITEM_OUTPUT");
+  EXPECT_TRUE(Has(outputs, check));
+  EXPECT_TRUE(Has(outputs, L"CHK_ITEM_OUTPUT1"));
+  EXPECT_FALSE(Has(outputs, L"INTEG_302"));
+  const auto inputs = ConstraintNames(L"ITEM_INPUT");
+  EXPECT_TRUE(Has(inputs, key));
+  EXPECT_TRUE(Has(inputs, L"FR_ITEM_INPUT_INVOICES"));
+  EXPECT_FALSE(Has(inputs, L"INTEG_232"));
+  EXPECT_FALSE(Has(inputs, L"INTEG_326"));
+  DisconnectDatabase();
+
+  // The older check already replaced by another tool's own: it stays, and
+  // the notes name what was not found.
+  OpenLegacy(L"1.203");
+  CommittedAsDialect3({L"ALTER TABLE ITEM_OUTPUT DROP CONSTRAINT INTEG_302",
+                       L"ALTER TABLE ITEM_OUTPUT ADD CONSTRAINT \"Check \"\"dest\"\", kept\" "
+                       L"CHECK (OUTPUT_DEST_TYPE IS NULL OR OUTPUT_DEST_TYPE < 100)"});
+  const std::vector<std::wstring> notes = UpgradeDatabase();
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_NE(notes[0].find(L"INTEG_302"), std::wstring::npos) << platform::ToUtf8(notes[0]);
+  EXPECT_NE(notes[0].find(L"ITEM_OUTPUT"), std::wstring::npos) << platform::ToUtf8(notes[0]);
+  EXPECT_EQ(StoredVersion(), L"1.206");
+  EXPECT_TRUE(Has(ConstraintNames(L"ITEM_OUTPUT"), check));
+  EXPECT_TRUE(Has(ConstraintNames(L"ITEM_OUTPUT"), L"CHK_ITEM_OUTPUT1"));
 }
 
 // A constraint name read from the file is sent as a delimited identifier: a
