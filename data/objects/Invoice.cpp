@@ -46,6 +46,19 @@ void Invoice::Delete() {
   RecordObject::Delete();
 }
 
+void Invoice::Save() {
+  if (m_modified && GetId() > 0) {
+    InvoiceRecord stored;
+    DataAccess::Instance().LoadInvoice(GetId(), stored);
+    if (stored.id.GetId() == GetId() && RoundToCents(stored.totalAmount) != RoundToCents(GetTotalAmount())) {
+      std::vector<PaymentRecord> payments;
+      DataAccess::Instance().LoadPaymentsOfInvoice(GetId(), payments);
+      if (!payments.empty()) SetPaidByPayments();
+    }
+  }
+  AsReadObject::Save();
+}
+
 double Invoice::GetDate() const {
   return TmToOleDate(m_record.datum);
 }

@@ -29,6 +29,12 @@ public:
   // they caused), then the invoice row and its OBJECTS row.
   void Delete() override;
 
+  // A save that changes the total of an invoice with payments sets PAID and
+  // PAID_ON by those payments first (SetPaidByPayments), as a save of its
+  // payments does: a raised total is owed again, a lowered one may be paid.
+  // An invoice without payments keeps the mark it is given (paid by hand).
+  void Save() override;
+
   std::wstring GetInvoiceNum() const { return m_record.invoiceNum; }
   int GetInvoiceType() const { return m_record.invoiceType; }  // 1 income, else outcome
   bool IsIncome() const { return m_record.invoiceType == 1; }

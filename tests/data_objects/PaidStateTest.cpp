@@ -74,6 +74,41 @@ TEST_F(PaidStateTest, DeletingOneOfTwoPaymentsLeavesTheInvoiceUnpaid) {
   EXPECT_EQ(Invoice::Invoice(invoice).GetAmountOwed(), 40.0);
 }
 
+// A save that changes the total sets the paid state by the payments: paid
+// 40.00 with 45.00, raised to 50.00 it is owed again; lowered back it is
+// paid on the payment's date. Without payments the hand-set mark stays.
+TEST_F(PaidStateTest, ChangingTheTotalSetsThePaidStateByThePayments) {
+  const int invoice = NewInvoice(L"0001/26", 40.0);
+  ChangeSet payments;
+  Invoice::Payment payment = NewPayment(invoice, 45.0, Ole(2026, 3, 2));
+  payments.Update(payment);
+  Apply(payments);
+  ASSERT_EQ(PaidState(invoice), L"1 2026-03-02");
+
+  auto saveTotal = [&](int id, double total, bool paidByHand) {
+    Committed([&] {
+      Invoice::Invoice edited(id);
+      edited.SetTotalAmount(total);
+      if (paidByHand) {
+        edited.SetPaid(true);
+        edited.SetPaidOn(Ole(2026, 3, 5));
+      }
+      edited.Save();
+    });
+  };
+  saveTotal(invoice, 50.0, false);
+  EXPECT_EQ(PaidState(invoice), L"0 NULL");
+  EXPECT_EQ(Invoice::Invoice(invoice).GetAmountOwed(), 5.0);
+  saveTotal(invoice, 45.0, false);
+  EXPECT_EQ(PaidState(invoice), L"1 2026-03-02");
+
+  const int byHand = NewInvoice(L"0002/26", 40.0);
+  saveTotal(byHand, 40.0, true);
+  ASSERT_EQ(PaidState(byHand), L"1 2026-03-05");
+  saveTotal(byHand, 50.0, false);
+  EXPECT_EQ(PaidState(byHand), L"1 2026-03-05");
+}
+
 // A payment moved to another invoice: the one it left and the one it
 // reached are both set by their payments.
 TEST_F(PaidStateTest, MovingAPaymentToAnotherInvoiceSetsBoth) {
