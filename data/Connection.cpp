@@ -28,6 +28,8 @@ DatabaseRecovery& Recovery() {
 struct ConnectionState {
   ibase::ibDatabase database;
   ibase::ibDatabase* connection = nullptr;  // set once connected
+  std::string path;                         // of the connection
+  bool lost = false;                        // the server went away under it
   // Declared after the database so that it is destroyed (rolled back) first.
   std::unique_ptr<ibase::ibAutoTransaction> transaction;
 };
@@ -64,6 +66,28 @@ void Connect(const std::string& path) {
     throw MakeDbException(error);
   }
   state.connection = &state.database;
+  state.path = path;
+  state.lost = false;
+}
+
+// Gives up a connection the server dropped: its transaction and its
+// attachment are released (the client refuses to end them normally), and
+// the file is attached again; while that fails the connection stays lost
+// and the next call tries again.
+void Reconnect() {
+  auto& state = State();
+  state.transaction.reset();
+  state.connection = nullptr;
+  state.database.GetTransaction()->Rollback();
+  state.database.Abandon();
+  Connect(state.path);
+}
+
+bool IsConnectionLost(const ibase::ibException& error) {
+  for (long code : {isc_network_error, isc_net_read_err, isc_net_write_err, isc_conn_lost, isc_lost_db_connection,
+                    isc_att_shutdown, isc_shutdown})
+    if (error.HasCode(code)) return true;
+  return false;
 }
 
 // Firebird folds unquoted user names to upper case: "sysdba" is SYSDBA.
@@ -77,6 +101,11 @@ bool IsBuiltInUser(const std::string& user) {
 }  // namespace
 
 Invoice::DbException MakeDbException(const ibase::ibException& error) {
+  if (IsConnectionLost(error)) {
+    // The next GetDatabase attaches again.
+    if (!State().path.empty()) State().lost = true;
+    return Invoice::DbException(kConnectionLostText);
+  }
   if (error.HasCode(isc_update_conflict) || error.HasCode(isc_deadlock) || error.HasCode(isc_lock_conflict) ||
       error.HasCode(isc_lock_timeout)) {
     return Invoice::DbException(kConcurrentChangeText);
@@ -85,6 +114,7 @@ Invoice::DbException MakeDbException(const ibase::ibException& error) {
       error.GetText().find("UQ_ITEM_INVOICES_NUM_TYPE") != std::string::npos) {
     return Invoice::DbException(kInvoiceNumberTakenText);
   }
+  if (error.HasCode(isc_io_error) && error.HasCode(isc_io_write_err)) return Invoice::DbException(kDiskFullText);
   return Invoice::DbException(Utf8ToWide(error.GetText()));
 }
 
@@ -145,6 +175,10 @@ void SetDatabaseRecovery(DatabaseRecovery recovery) {
 
 ibase::ibDatabase* GetDatabase() {
   auto& state = State();
+  if (state.lost) {
+    Reconnect();
+    return state.connection;
+  }
   if (state.connection) return state.connection;
   std::wstring path = AskDatabasePath();
   for (;;) {
@@ -200,6 +234,8 @@ void DisconnectDatabase() {
   auto& state = State();
   state.transaction.reset();
   state.connection = nullptr;
+  state.path.clear();
+  state.lost = false;
   state.database.GetTransaction()->Rollback();
   try {
     state.database.Disconnect();

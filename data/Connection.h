@@ -49,10 +49,22 @@ bool IsDbTransactionOpen();
 // server database run into, which is told in plain words:
 // - another transaction changed or locked the same rows (the whole unit of
 //   work was rolled back; saving again reads the other user's change);
-// - the invoice number was taken by another invoice of the same kind.
+// - the invoice number was taken by another invoice of the same kind;
+// - the database file could not be written (its disk is full, or the file
+//   may grow no larger);
+// - the connection to the server was lost (the server stopped or restarted,
+//   the network failed): the next GetDatabase attaches again, so the next
+//   action works once the server is back.
 Invoice::DbException MakeDbException(const ibase::ibException& error);
+inline constexpr wchar_t kConnectionLostText[] =
+    L"The connection to the database server was lost (the server may have stopped or restarted), so this "
+    L"was not done and nothing of it was saved. What you have not saved stays in its window: try again once "
+    L"the server is back, and the program connects again by itself.";
 inline constexpr wchar_t kConcurrentChangeText[] =
     L"Another user changed the same data at the same time, so nothing was saved. Please save again.";
+inline constexpr wchar_t kDiskFullText[] =
+    L"The database could not write to its disk: the disk is full (or the database file may grow no larger), "
+    L"so nothing was saved. Free some space on the disk and try again.";
 inline constexpr wchar_t kInvoiceNumberTakenText[] =
     L"Another invoice of the same kind already has this number (another user may have just saved it), "
     L"so this invoice was not saved.";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "data/ibase/ibException.h"
 #include "platform/TextCodec.h"
 
 namespace ibase {
@@ -51,6 +52,8 @@ const char* GetOperationName(ibOperation operation) {
       return "isc_dsql_fetch";
     case ibOperation::FreeStatement:
       return "isc_dsql_free_statement";
+    case ibOperation::Release:
+      return "fb_disconnect_transaction";
   }
   return "";
 }
@@ -120,6 +123,11 @@ std::vector<long> StatusCodes(const ISC_STATUS* status) {
 
 std::string WideToUtf8(std::wstring_view text) {
   return platform::ToUtf8(text);
+}
+
+std::string StatementToUtf8(std::wstring_view sql) {
+  if (sql.find(L'\0') != std::wstring_view::npos) throw ibException(kNulInStatementText);
+  return WideToUtf8(sql);
 }
 
 }  // namespace ibase

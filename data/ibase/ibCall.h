@@ -29,6 +29,7 @@ enum class ibOperation {
   Execute,            // isc_dsql_execute
   Fetch,              // isc_dsql_fetch
   FreeStatement,      // isc_dsql_free_statement
+  Release,            // fb_disconnect_transaction
 };
 
 // The client function's name, e.g. "isc_dsql_prepare".
@@ -69,5 +70,14 @@ std::vector<long> StatusCodes(const ISC_STATUS* status);
 
 // UTF-16 (here UTF-32) SQL text to the UTF-8 the client library is given.
 std::string WideToUtf8(std::wstring_view text);
+
+// A statement as the client library is given it (WideToUtf8). The client
+// reads a statement up to its first NUL, so a text value holding one would
+// reach it cut off and fail with a parser's words: such a statement throws
+// ibException with kNulInStatementText instead, and is not sent.
+std::string StatementToUtf8(std::wstring_view sql);
+inline constexpr char kNulInStatementText[] =
+    "A text holds a NUL character, which the database does not take, so nothing was stored or looked up. "
+    "Remove the character and try again.";
 
 }  // namespace ibase

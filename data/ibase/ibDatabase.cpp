@@ -150,8 +150,16 @@ void ibDatabase::Disconnect() {
   m_handle = 0;
 }
 
+void ibDatabase::Abandon() {
+  if (m_handle == 0) return;
+  ISC_STATUS status[ISC_STATUS_LENGTH];
+  CallClient(status, {.operation = ibOperation::Detach},
+             [&](ISC_STATUS* vector) { return isc_detach_database(vector, &m_handle); });
+  m_handle = 0;
+}
+
 void ibDatabase::ExecuteImmediate(const std::wstring& sql, unsigned short dialect) {
-  const std::string text = WideToUtf8(sql);
+  const std::string text = StatementToUtf8(sql);
   CheckedCall({.operation = ibOperation::ExecuteImmediate, .sql = sql, .dialect = dialect},
               [&](ISC_STATUS* status) {
                 return isc_dsql_execute_immediate(status, &m_handle, m_current->GetHandle(), 0, text.c_str(),

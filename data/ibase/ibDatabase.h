@@ -35,6 +35,10 @@ public:
   void Create(const std::string& path, const std::string& userName, const std::string& password);
   // Detaches when attached; throws ibException when the client refuses.
   void Disconnect();
+  // Detaches when attached, and on failure (a connection the server
+  // dropped) gives the handle up all the same; never throws. The
+  // transaction must be ended or given up first.
+  void Abandon();
   // Runs one statement in the current transaction, as SQL dialect 1 unless
   // another is given (dialect 3 for a statement that needs delimited
   // identifiers).

@@ -60,7 +60,7 @@ int ibReader::GetColumnCount() const {
 
 void ibReader::Open(const std::wstring& sql) {
   Close();
-  const std::string text = WideToUtf8(sql);
+  const std::string text = StatementToUtf8(sql);
   ibTransaction* transaction = m_database->GetTransaction();
   if (!transaction->IsActive()) m_transaction = std::make_unique<ibAutoTransaction>(transaction);
 

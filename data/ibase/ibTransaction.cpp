@@ -55,7 +55,18 @@ bool ibTransaction::End(ibOperation operation) {
     return operation == ibOperation::Commit ? isc_commit_transaction(status, &m_handle)
                                             : isc_rollback_transaction(status, &m_handle);
   });
-  if (HasError()) return false;
+  if (HasError()) {
+    if (operation == ibOperation::Commit) return false;
+    // A transaction that cannot be rolled back (a full disk, a lost
+    // server) is of no more use: its handle is given up, so the next start
+    // and the next read begin afresh instead of failing on it for good. The
+    // engine ends the transaction itself. This call's failure stays reported.
+    ISC_STATUS status[ISC_STATUS_LENGTH];
+    CallClient(status, {.operation = ibOperation::Release},
+               [&](ISC_STATUS* vector) { return fb_disconnect_transaction(vector, &m_handle); });
+    m_handle = 0;
+    return false;
+  }
   m_handle = 0;  // the client clears it too; an injected failure must not
   return true;
 }

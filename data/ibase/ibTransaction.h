@@ -24,7 +24,9 @@ public:
 
   // Starts the transaction on every registered database (write, concurrency, wait).
   bool Start();
-  // Idle: true at once. Otherwise true and idle on success; false, still running, on failure.
+  // Idle: true at once. Otherwise true and idle on success; on failure
+  // false, and a failed commit leaves it running (to be rolled back), a
+  // failed rollback idle (its handle is released, the engine ends it).
   bool Commit();
   bool Rollback();
 

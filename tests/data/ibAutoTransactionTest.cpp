@@ -87,15 +87,22 @@ TEST_F(ibAutoTransactionTest, FailedCommitThrowsAndKeepsHolding) {
   EXPECT_EQ(Count(), 1);
 }
 
-TEST_F(ibAutoTransactionTest, DestructorSwallowsAFailedRollback) {
+// A transaction that cannot be rolled back (a full disk, a lost server) is
+// given up: the next transaction starts (rather than failing for good with
+// "invalid transaction handle"), and what the given-up one wrote is gone.
+TEST_F(ibAutoTransactionTest, DestructorSwallowsAFailedRollbackAndLeavesTheTransactionIdle) {
   auto holder = std::make_unique<ibAutoTransaction>(Transaction());
+  m_database.ExecuteImmediate(L"INSERT INTO T VALUES (1)");
   {
     FailingOperation failing(ibOperation::Rollback);
     EXPECT_NO_THROW(holder.reset());
   }
-  // The transaction the client still runs can be ended afterwards.
-  EXPECT_TRUE(Transaction()->IsActive());
-  EXPECT_TRUE(Transaction()->Rollback());
+  EXPECT_FALSE(Transaction()->IsActive());
+  ibAutoTransaction next(Transaction());
+  EXPECT_EQ(Count(), 0);
+  m_database.ExecuteImmediate(L"INSERT INTO T VALUES (2)");
+  next.Commit();
+  EXPECT_EQ(Count(), 1);
 }
 
 }  // namespace

@@ -62,6 +62,16 @@ public:
   FirebirdServer& operator=(const FirebirdServer&) = delete;
 
   int Port() const { return m_port; }
+
+  // Stops the server and starts it again on the same port, as a restart of
+  // the machine's server does: every connection to it is lost. Throws
+  // std::runtime_error when it does not come up again.
+  void Restart() {
+    Stop();
+    m_pid = Spawn({kServerProgram}, m_dir / "server-restarted.log");
+    if (!WaitUntilListening(std::chrono::seconds(120)))
+      throw std::runtime_error("the server did not listen again on port " + std::to_string(m_port));
+  }
   // A database path on this server, "127.0.0.1/port:/dir/db/name".
   std::string DatabasePath(const std::string& name) const {
     return "127.0.0.1/" + std::to_string(m_port) + ":" + (m_dir / "db" / name).string();

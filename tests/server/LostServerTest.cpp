@@ -1,0 +1,76 @@
+// The program's connection to a server database when the server restarts
+// under it: the action that meets the lost connection is refused in words,
+// and the next one attaches again and works, without restarting the program.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "FirebirdServer.h"
+#include "TestEnvironment.h"
+#include "data/Connection.h"
+#include "data/DbException.h"
+#include "data/TransactionScope.h"
+#include "data/objects/Item.h"
+#include "platform/TextCodec.h"
+
+namespace {
+
+using corvane::test::FirebirdServer;
+
+class LostServer : public ::testing::Test {
+protected:
+  void SetUp() override {
+    setenv("XDG_CONFIG_HOME", (m_dir / "config").c_str(), 1);
+    m_server = std::make_unique<FirebirdServer>(m_dir / "server");
+    m_path = m_server->DatabasePath("office.fdb");
+    std::string output;
+    ASSERT_EQ(m_server->Run({CORVANE_NEWDB, m_path}, &output), 0) << output;
+    setenv("ISC_USER", "SYSDBA", 1);
+    setenv("ISC_PASSWORD", FirebirdServer::kPassword, 1);
+    ConnectDatabaseFile(m_path);
+  }
+  void TearDown() override {
+    DisconnectDatabase();
+    m_server.reset();
+    unsetenv("ISC_USER");
+    unsetenv("ISC_PASSWORD");
+  }
+
+  // Saves a new item in a unit of work; the failure's text, "" when saved.
+  static std::wstring SaveItem(const std::wstring& name) {
+    try {
+      TransactionScope scope;
+      Invoice::Item item;
+      item.SetName(name);
+      item.Save();
+      scope.Commit();
+    } catch (const Invoice::DbException& error) {
+      return error.GetText();
+    }
+    return L"";
+  }
+  static std::wstring ItemCount() {
+    std::vector<Invoice::Item> items;
+    Invoice::GetItemsOfGroups(std::set<int>{}, items);
+    return std::to_wstring(items.size());
+  }
+
+  corvane::test::TempDir m_dir;
+  std::unique_ptr<FirebirdServer> m_server;
+  std::string m_path;
+};
+
+TEST_F(LostServer, TheActionAfterTheLostConnectionAttachesAgain) {
+  ASSERT_EQ(SaveItem(L"Before"), L"");
+  m_server->Restart();
+
+  EXPECT_EQ(SaveItem(L"Lost"), kConnectionLostText);
+  EXPECT_EQ(ItemCount(), L"1");
+  EXPECT_EQ(SaveItem(L"After"), L"");
+  EXPECT_EQ(ItemCount(), L"2");
+}
+
+}  // namespace
