@@ -1,6 +1,11 @@
 #include "data/DataAccessRows.h"
 
+#include <cwctype>
+#include <map>
+
 #include "data/Connection.h"
+#include "data/DbException.h"
+#include "data/Schema.h"
 #include "data/ibase/ibData.h"
 #include "data/ibase/ibReader.h"
 
@@ -37,6 +42,85 @@ int ReadFirstId(const std::wstring& sql) {
 bool HasRow(const std::wstring& sql) {
   return ReadRows(
       sql, [](ibase::ibData&) {}, true);
+}
+
+namespace {
+
+// What a table's row is to the user, for the refusals of its texts.
+std::wstring RowWords(const std::wstring& table) {
+  static const std::map<std::wstring, std::wstring> words = {
+      {L"ITEMS", L"the item"},
+      {L"ITEM_GROUPS", L"the item group"},
+      {L"MEASUREMENTS", L"the measurement"},
+      {L"TAXES", L"the tax"},
+      {L"ITEM_INPUT", L"a receipt line"},
+      {L"ITEM_OUTPUT", L"an issue line"},
+      {L"INVOICES", L"the invoice"},
+      {L"COMPANIES", L"the client"},
+      {L"ADDRESSES", L"an address"},
+      {L"PRICE_GROUP", L"the price list"},
+      {L"SETTINGS", L"a setting"},
+      {L"DAYS_CONDITION", L"the payment term"},
+      {L"TEMPLATES", L"the template"},
+      {L"COUNTRIES", L"the country"},
+      {L"COUNTRIES_REF", L"the city or state"},
+      {L"PHONES", L"a phone"},
+      {L"WEBS", L"a web link"},
+      {L"EMAILS", L"an e-mail address"},
+      {L"PHONE_CODES", L"the phone code"},
+      {L"ACCOUNTS", L"an account"},
+      {L"PAYMENTS", L"a payment"},
+  };
+  const auto found = words.find(table);
+  return found == words.end() ? L"the row" : found->second;
+}
+
+// What a text column is to the user: its own words where the name is not
+// plain, else the name in lower case with blanks.
+std::wstring ColumnWords(const std::wstring& column) {
+  static const std::map<std::wstring, std::wstring> words = {
+      {L"DISPLAY_BOX", L"address block"},  {L"DISPLAY_BOX_FROM", L"sender's address block"},
+      {L"INVOICE_NUM", L"number"},         {L"SETT_FIELD", L"name"},
+      {L"SETT_VALUE", L"value"},           {L"ADDRESS_LINE1", L"address line 1"},
+      {L"ADDRESS_LINE2", L"address line 2"}, {L"ADDRESS_LINE3", L"address line 3"},
+      {L"ADDRESS_ZIP", L"ZIP code"},       {L"ADDRESS_CITY", L"city"},
+      {L"ADDRESS_STATE", L"state"},        {L"ADDRESS_COUNTRY", L"country"},
+      {L"PHONE_DISPLAY", L"phone"},        {L"WEB", L"web address"},
+      {L"EMAIL", L"e-mail address"},       {L"REF_TYPE", L"kind"},
+  };
+  if (const auto found = words.find(column); found != words.end()) return found->second;
+  std::wstring plain;
+  for (wchar_t c : column) plain += c == L'_' ? L' ' : static_cast<wchar_t>(std::towlower(c));
+  return plain;
+}
+
+}  // namespace
+
+void CheckTextValues(const TableText& table, const std::vector<std::wstring>& values) {
+  // "INSERT INTO <TABLE> (..."
+  std::wistringstream head{std::wstring(table.insertHead)};
+  std::wstring word, name;
+  head >> word >> word >> name;
+  for (size_t i = 0; i < values.size() && i < table.updatePieces.size(); ++i) {
+    const std::wstring& value = values[i];
+    // Text literals only: '...' with each quote inside doubled.
+    if (value.size() < 2 || value.front() != L'\'' || value.back() != L'\'') continue;
+    std::wstring_view piece = table.updatePieces[i];
+    const std::wstring column(piece.substr(0, piece.find(L' ')));
+    const std::wstring what = L"The " + ColumnWords(column) + L" of " + RowWords(name);
+    if (value.find(L'\0') != std::wstring::npos)
+      throw Invoice::DbException(what + L" holds a NUL character, which can not be stored, so nothing was "
+                                        L"saved. Remove it and save again.");
+    const int declared = schema::TextColumnLength(name, column);
+    if (declared <= 0) continue;
+    size_t characters = 0;
+    for (size_t at = 1; at + 1 < value.size(); ++at, ++characters)
+      if (value[at] == L'\'') ++at;
+    if (characters > static_cast<size_t>(declared))
+      throw Invoice::DbException(what + L" is " + std::to_wstring(characters) +
+                                 L" characters long, but at most " + std::to_wstring(declared) +
+                                 L" can be stored, so nothing was saved. Shorten it and save again.");
+  }
 }
 
 std::wstring LoadSql(const TableText& table, int id) {

@@ -155,11 +155,20 @@ void LoadRecord(const TableText& table, int id, Record& record) {
   });
 }
 
+// Refuses, in words and before the statement is sent, a row whose text
+// values do not fit their columns: longer than the characters the column is
+// declared to hold (the engine counts bytes, so a longer plain-ASCII text
+// would be stored whole and then fail every client that reads it with a
+// proper character set), or holding a NUL (which ends the statement text).
+// values are the row's literals in the order of table.updatePieces.
+void CheckTextValues(const TableText& table, const std::vector<std::wstring>& values);
+
 template <class Record>
 void SaveRecord(const TableText& table, Record& record, int id) {
   TranslateDbErrors([&] {
     // Every value is turned into text before the statement is assembled.
     std::vector<std::wstring> values = RowValues(record);
+    CheckTextValues(table, values);
     Execute(SaveSql(table, record.id.GetId(), id, values));
     // Only after the database took the row: a refused INSERT leaves the id.
     if (record.id.GetId() < 1) record.id.SetId(id);

@@ -1,6 +1,9 @@
 #include "data/Schema.h"
 
 #include <filesystem>
+#include <map>
+#include <sstream>
+#include <utility>
 #include <system_error>
 
 #include "data/Connection.h"
@@ -63,7 +66,9 @@ const std::vector<std::wstring> kStatements = {
     L"CONSTRAINT PR_ADDRESSES PRIMARY KEY (OBJECT_ID), "
     L"CONSTRAINT UQ_ADDRESSES_NAME_COMPANY UNIQUE (NAME, COMPANY_OBJECT_ID), "
     L"CONSTRAINT FR_ADDRESSES_OBJ FOREIGN KEY (OBJECT_ID) REFERENCES OBJECTS (OBJECT_ID), "
-    L"CONSTRAINT FR_ADDRESSES_COMPANIES_OBJ FOREIGN KEY (COMPANY_OBJECT_ID) REFERENCES COMPANIES (OBJECT_ID) "
+    // Named as the upgrade names it, so that statements and tools that
+    // drop or re-add it by name meet one schema.
+    L"CONSTRAINT INTEG_405 FOREIGN KEY (COMPANY_OBJECT_ID) REFERENCES COMPANIES (OBJECT_ID) "
     L"ON DELETE CASCADE)",
 
     L"CREATE TABLE DAYS_CONDITION (OBJECT_ID INTEGER NOT NULL, NAME VARCHAR(50), DAYS INTEGER, "
@@ -218,7 +223,63 @@ const std::vector<IndexDeclaration> kLookupIndexes = {
     {L"IDX_COMPANIES_NAME", L"COMPANIES", L"NAME", false},
 };
 
+// The pieces of a CREATE TABLE statement between its outer parentheses,
+// split at the commas outside inner parentheses.
+std::vector<std::wstring> TableElements(const std::wstring& statement) {
+  std::vector<std::wstring> elements;
+  const size_t open = statement.find(L'(');
+  if (open == std::wstring::npos) return elements;
+  int depth = 0;
+  std::wstring current;
+  for (size_t i = open + 1; i < statement.size(); ++i) {
+    const wchar_t c = statement[i];
+    if (c == L'(') ++depth;
+    if (c == L')' && depth-- == 0) break;
+    if (c == L',' && depth == 0) {
+      elements.push_back(current);
+      current.clear();
+    } else {
+      current += c;
+    }
+  }
+  elements.push_back(current);
+  return elements;
+}
+
+using TextLengths = std::map<std::pair<std::wstring, std::wstring>, int>;
+
+// {table, column} -> declared characters of every CHAR and VARCHAR column.
+const TextLengths& DeclaredTextLengths() {
+  static const TextLengths lengths = [] {
+    TextLengths found;
+    const std::wstring create = L"CREATE TABLE ";
+    for (const std::wstring& statement : kStatements) {
+      if (statement.rfind(create, 0) != 0) continue;
+      std::wistringstream head(statement.substr(create.size()));
+      std::wstring table;
+      head >> table;
+      for (const std::wstring& element : TableElements(statement)) {
+        std::wistringstream words(element);
+        std::wstring column, type;
+        words >> column >> type;
+        const bool text = type.rfind(L"VARCHAR", 0) == 0 || type.rfind(L"CHAR", 0) == 0;
+        const size_t number = element.find(L'(');
+        if (!text || number == std::wstring::npos) continue;
+        found[{table, column}] = std::stoi(element.substr(number + 1));
+      }
+    }
+    return found;
+  }();
+  return lengths;
+}
+
 }  // namespace
+
+int TextColumnLength(const std::wstring& table, const std::wstring& column) {
+  const TextLengths& lengths = DeclaredTextLengths();
+  const auto found = lengths.find({table, column});
+  return found == lengths.end() ? 0 : found->second;
+}
 
 const std::vector<std::wstring>& CurrentSchemaStatements() {
   return kStatements;

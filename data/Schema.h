@@ -41,6 +41,10 @@ const std::vector<IndexDeclaration>& LookupIndexes();
 std::wstring CreateIndexStatement(const IndexDeclaration& index);
 std::vector<std::wstring> LookupIndexStatements();
 
+// The characters a text column of the current schema is declared to hold
+// (VARCHAR (50): 50); 0 for a column that is not a text column of the table.
+int TextColumnLength(const std::wstring& table, const std::wstring& column);
+
 // The statements that add the SETTINGS row "version" with the given text,
 // under a new OBJECTS row.
 std::vector<std::wstring> VersionRowStatements(const std::wstring& versionText);

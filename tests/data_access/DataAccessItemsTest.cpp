@@ -309,10 +309,11 @@ TEST_F(DataAccessItems, TextsWithQuotesNonAsciiAndFullLengthRoundTrip) {
   }
 }
 
-// UNICODE_FSS columns hold up to three bytes per declared character; a text
-// the column cannot hold is refused by the database, inside the unit of work
-// that a business object's save runs in, and nothing of it stays.
-TEST_F(DataAccessItems, ATextLongerThanItsColumnIsRefusedWithTheDatabaseMessage) {
+// A text longer than the characters its column is declared to hold is
+// refused in words before the statement is sent (the database, counting
+// bytes, would take a plain-ASCII one whole), inside the unit of work that a
+// business object's save runs in, and nothing of it stays.
+TEST_F(DataAccessItems, ATextLongerThanItsColumnIsRefusedInWords) {
   for (const std::wstring& text : {std::wstring(151, L'x'), std::wstring(51, L'€')}) {
     ObjectHeader header;
     MeasurementRecord measurement;
@@ -326,7 +327,9 @@ TEST_F(DataAccessItems, ATextLongerThanItsColumnIsRefusedWithTheDatabaseMessage)
         scope.Commit();
       });
     }
-    EXPECT_NE(failure.find(L"string right truncation"), std::wstring::npos) << failure;
+    EXPECT_EQ(failure, L"The name of the measurement is " + std::to_wstring(text.size()) +
+                           L" characters long, but at most 50 can be stored, so nothing was saved. Shorten it "
+                           L"and save again.");
     EXPECT_EQ(measurement.id.GetId(), 0);  // the refused INSERT gives no id
     EXPECT_EQ(header.id.GetId(), 0);       // and the rollback takes the header's back
     EXPECT_EQ(CountRows(L"MEASUREMENTS"), 0);

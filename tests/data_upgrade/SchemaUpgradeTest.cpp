@@ -487,6 +487,28 @@ INSTANTIATE_TEST_SUITE_P(
                      {},
                      {L"UQ_ITEM_INVOICES_NUM_TYPE"}}));
 
+// A fresh file names the cascading key of ADDRESSES.COMPANY_OBJECT_ID as
+// the upgrade does, so statements that drop or add it by name (the step to
+// 1.2's, another tool's) meet one schema.
+TEST_F(SchemaUpgradeTest, AFreshAndAnUpgradedFileNameTheAddressKeyAlike) {
+  const std::wstring addressKey =
+      L"SELECT RC.RDB$CONSTRAINT_NAME FROM RDB$RELATION_CONSTRAINTS RC "
+      L"JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = RC.RDB$INDEX_NAME "
+      L"WHERE RC.RDB$RELATION_NAME = 'ADDRESSES' AND RC.RDB$CONSTRAINT_TYPE = 'FOREIGN KEY' "
+      L"AND S.RDB$FIELD_NAME = 'COMPANY_OBJECT_ID'";
+  OpenLegacy(L"1.0");
+  UpgradeDatabase();
+  EXPECT_EQ(Rows(addressKey), (std::vector<Row>{{L"INTEG_405"}}));
+  DisconnectDatabase();
+
+  OpenFresh();
+  EXPECT_EQ(Rows(addressKey), (std::vector<Row>{{L"INTEG_405"}}));
+  Committed({L"alter table ADDRESSES drop constraint INTEG_405",
+             L"alter table ADDRESSES add constraint INTEG_405 foreign key (COMPANY_OBJECT_ID) references "
+             L"COMPANIES(OBJECT_ID) on delete CASCADE;"});
+  EXPECT_EQ(Rows(addressKey), (std::vector<Row>{{L"INTEG_405"}}));
+}
+
 // Statements of their own run as dialect 3, where double quotes delimit
 // names, each in one committed unit of work.
 void CommittedAsDialect3(const std::vector<std::wstring>& statements) {
