@@ -26,3 +26,12 @@ void TransactionScope::Commit() {
   CommitObjectIds();
   m_active = false;
 }
+
+ReadScope::ReadScope() {
+  if (!IsDbTransactionOpen()) m_scope.emplace();
+}
+
+void ReadScope::Done() {
+  if (m_scope) m_scope->Commit();
+  m_scope.reset();
+}

@@ -27,8 +27,22 @@ public:
   explicit StockLine(const Record& record) : Base(record) { RememberRead(); }
 
   // The copy keeps the row this line was read from, not its edited values.
+  // A stored line whose rows another user replaced meanwhile (every saved
+  // edit of a line stores it anew) is stale, as its save would be: the
+  // copy is refused with StaleRowException rather than "Object not found!".
   std::unique_ptr<Object> Clone() const override {
-    std::unique_ptr<Object> copy = Base::Clone();
+    std::unique_ptr<Object> copy;
+    try {
+      copy = Base::Clone();
+    } catch (const StaleRowException&) {
+      throw;
+    } catch (const DbException&) {
+      const int id = this->GetId();
+      Record stored;
+      if (id > 0) (DataAccess::Instance().*LoadRow)(id, stored);
+      if (id <= 0 || stored.id.GetId() == id) throw;
+      throw StaleRowException(L"a stock line", written_here::Since(id, m_readAt));
+    }
     auto& line = static_cast<StockLine&>(*copy);
     line.m_readId = m_readId;
     line.m_read = m_read;

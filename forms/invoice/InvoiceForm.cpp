@@ -13,6 +13,7 @@
 
 #include "common/FieldMap.h"
 #include "data/DbException.h"
+#include "data/TransactionScope.h"
 #include "data/objects/Template.h"
 #include "forms/dialogs/DialogMessages.h"
 #include "forms/invoice/InvoiceFieldMapBuilder.h"
@@ -352,6 +353,9 @@ void InvoiceForm::LoadInvoice() {
   if (!frame) return;
   m_loading = true;
   try {
+    // The invoice, its lines and each line's row as one state of the
+    // database, whatever another user saves meanwhile.
+    ReadScope reads;
     m_header.LoadInvoice(frame->GetInvoiceId(), frame->GetCompanyId(), frame->IsIncome());
     m_toAddress->ChangeValue(m_header.to.addressText);
     m_fromAddress->ChangeValue(m_header.from.addressText);
@@ -367,6 +371,7 @@ void InvoiceForm::LoadInvoice() {
 
     frame->SetTitle(m_header.GetCaption());
     ShowPartyControls();
+    reads.Done();
     frame->SetModified(false);
   } catch (const Invoice::DbException& error) {
     ShowError(error.GetText());
@@ -463,6 +468,9 @@ void InvoiceForm::RunLineDialog(int32_t lineId) {
     if (!InvoiceFormDialogs::EditLine(request, m_lines, this)) return;
     RefreshLines(true);
     MarkModified();
+  } catch (const Invoice::StaleRowException& refusal) {
+    // The line was saved anew by another user: its edit can not be kept.
+    if (AskToLoadAfterStaleSave(refusal, this)) LoadInvoice();
   } catch (const Invoice::DbException& error) {
     ShowError(error.GetText());
   }

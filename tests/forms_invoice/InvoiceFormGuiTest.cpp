@@ -34,6 +34,9 @@
 #include "common/ui/CBaseEdit.h"
 #include "common/ui/DocTemplate.h"
 #include "common/ui/Document.h"
+#include "data/Schema.h"
+#include "data/ibase/ibCall.h"
+#include "data/ibase/ibDatabase.h"
 #include "data/objects/Payment.h"
 #include "data/objects/PriceList.h"
 #include "forms/dialogs/SearchDlg.h"
@@ -817,6 +820,59 @@ TEST_F(InvoiceFormGui, AnInvoiceOpenInTwoWindowsKeepsTheFirstWindowsSave) {
   EXPECT_EQ(ReadDouble(L"SELECT DISCOUNT_PERCENT FROM INVOICES"), 10.0);
   EXPECT_EQ(ReadDouble(L"SELECT SUM(QUANTITY) FROM ITEM_OUTPUT"), 4.0);
   EXPECT_EQ(Stock(m_seedsId), 46.0);
+}
+
+// Another user saves an edit of a line (which replaces the line's rows
+// under new ids) while the form loads the invoice: between the form's read
+// of the lines and its read of that line's OBJECTS row. The form loads the
+// invoice as it stood when the load began, whole, without a refusal; an
+// edit of that line is then refused as any stale save, with the offer to
+// load what is stored now, which shows the other user's line.
+TEST_F(InvoiceFormGui, AnInvoiceLoadsWholeWhileAnotherUserReplacesALine) {
+  const int invoice = StoreInvoiceOfTwoLines();
+  const std::wstring line = Value(L"SELECT MIN(OBJECT_ID) FROM ITEM_OUTPUT");
+  ibase::ibDatabase other;
+  other.Connect(m_path, "SYSDBA", "");
+  bool replaced = false;
+  ibase::SetObserver([&](const ibase::ibCall& call) {
+    if (replaced || call.operation != ibase::ibOperation::Prepare ||
+        call.sql.find(L"FROM OBJECTS WHERE OBJECT_ID = " + line + L";") == std::wstring_view::npos)
+      return;
+    replaced = true;
+    schema::RunInOneTransaction(
+        other, {L"INSERT INTO OBJECTS (CREATED_ON) VALUES (CURRENT_TIMESTAMP)",
+                L"INSERT INTO ITEM_OUTPUT (OBJECT_ID, ITEM_OBJECT_ID, QUANTITY, INVOICE_OBJECT_ID, BASE_PRICE, "
+                L"OUTPUT_DEST_TYPE) SELECT (SELECT MAX(OBJECT_ID) FROM OBJECTS), ITEM_OBJECT_ID, 3, "
+                L"INVOICE_OBJECT_ID, BASE_PRICE, OUTPUT_DEST_TYPE FROM ITEM_OUTPUT WHERE OBJECT_ID = " +
+                    line,
+                L"DELETE FROM ITEM_OUTPUT WHERE OBJECT_ID = " + line,
+                L"DELETE FROM OBJECTS WHERE OBJECT_ID = " + line});
+  });
+  InvoiceFrame* frame = Open(invoice);
+  ibase::SetObserver(nullptr);
+  other.Disconnect();
+  ASSERT_TRUE(replaced);
+  ASSERT_TRUE(frame);
+  EXPECT_TRUE(m_messages.Shown().empty()) << platform::ToUtf8(m_messages.Shown().front().text);
+  EXPECT_EQ(frame->GetForm()->GetGrid()->GetItemCount(), 2u);
+  EXPECT_EQ(Text(frame->GetForm(), InvoiceForm::kTotal), L"120.00");
+
+  InvoiceForm* form = frame->GetForm();
+  auto rowOf = [&](int lineId) {
+    for (long row = 0; row < static_cast<long>(form->GetGrid()->GetItemCount()); ++row)
+      if (form->GetGrid()->GetRow(row).GetObjectId() == lineId) return row;
+    return -1L;
+  };
+  const long replacedRow = rowOf(std::stoi(platform::ToUtf8(line)));
+  ASSERT_GE(replacedRow, 0);
+  m_messages.QueueAnswer(platform::IDYES);
+  SetLineQuantity(frame, replacedRow, 1);
+  ASSERT_EQ(m_messages.Shown().size(), 1u);
+  EXPECT_EQ(m_messages.Shown()[0].text, StaleSaveQuestion(Invoice::StaleRowException(L"a stock line", false)));
+  EXPECT_EQ(ReadDouble(L"SELECT SUM(QUANTITY) FROM ITEM_OUTPUT"), 5.0);
+  EXPECT_FALSE(frame->IsModified());
+  EXPECT_EQ(rowOf(std::stoi(platform::ToUtf8(line))), -1);
+  EXPECT_EQ(std::stod(Cell(form, static_cast<size_t>(RowOfQuantity(frame, 3)), InvoiceLines::kQuantity)), 3.0);
 }
 
 // An invoice form is open while the client form's Accept Payment pays the
