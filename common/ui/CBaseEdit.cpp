@@ -2,6 +2,7 @@
 
 #include <wx/bookctrl.h>
 
+#include "common/ui/TextLength.h"
 #include "platform/MessageBox.h"
 #include "common/ui/AmountFormat.h"
 #include "common/ui/DialogUnits.h"
@@ -106,7 +107,7 @@ void CBaseEdit::UpdateParentData() {
 
 void CBaseEdit::SetLimits(const FieldLimits& limits) {
   m_limits = limits;
-  if (limits.kind == FieldLimits::Kind::Text && !IsMultiLine()) SetMaxLength(limits.maxLength);
+  if (limits.kind == FieldLimits::Kind::Text && !IsMultiLine()) LimitTextLength(this, limits.maxLength);
 }
 
 std::optional<std::wstring> CBaseEdit::CheckLimits() const {

@@ -6,6 +6,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "common/ui/AmountFormat.h"
+#include "common/ui/TextLength.h"
+#include "common/ui/EditInputRules.h"
 #include "forms/company/NameRefusal.h"
 #include "forms/dialogs/DialogMessages.h"
 #include "platform/ComboDropDown.h"
@@ -58,10 +61,10 @@ void CAddressDlg::CreateControls() {
   new wxButton(this, platform::IDCANCEL, L"Cancel", du.Point(205, 181), du.Size(50, 14));
 
   // The columns' sizes.
-  m_caption->SetMaxLength(50);
-  for (wxTextCtrl* line : m_lines) line->SetMaxLength(50);
-  m_zip->SetMaxLength(10);
-  for (wxComboBox* list : {m_city, m_state, m_country}) list->SetMaxLength(50);
+  LimitTextLength(m_caption, 50);
+  for (wxTextCtrl* line : m_lines) LimitTextLength(line, 50);
+  LimitTextLength(m_zip, 10);
+  for (wxComboBox* list : {m_city, m_state, m_country}) LimitTextLength(list, 50);
 
   auto compose = [this](wxCommandEvent&) {
     if (!m_filling) ComposeDisplay();
@@ -112,8 +115,8 @@ void CAddressDlg::ReadFields() {
   m_editor.fields = {TextOf(m_lines[0]), TextOf(m_lines[1]), TextOf(m_lines[2]), TextOf(m_zip),
                      TextOf(m_city),     TextOf(m_state),    TextOf(m_country)};
   m_editor.manualDisplay = m_manual->GetValue();
-  // The column holds 400 characters (a multi-line control takes no limit).
-  m_editor.display = ToStoredLineBreaks(TextOf(m_display)).substr(0, 400);
+  // Whole: a block longer than its column takes is refused on OK, never cut.
+  m_editor.display = ToStoredLineBreaks(TextOf(m_display));
 }
 
 void CAddressDlg::ComposeDisplay() {
@@ -151,6 +154,14 @@ void CAddressDlg::UpdateDisplayEnabled() {
 
 void CAddressDlg::OnOK() {
   ReadFields();
+  // The column holds 400 characters (a multi-line control takes no limit):
+  // a longer block is refused as the invoice form refuses one, and stays.
+  if (const auto refusal = CheckFieldText(FieldLimits::Text(L"Address Display", kDisplayLength), m_editor.display,
+                                          AmountFormat::User())) {
+    platform::ShowMessageBox(*refusal, L"Corvane", platform::MB_ICONINFORMATION, this);
+    m_display->SetFocus();
+    return;
+  }
   auto taken = [this] { return m_editor.IsCaptionTaken(); };
   if (RefuseTakenName(this, m_caption, taken, AddressEditor::CaptionTakenMessage(m_editor.caption))) return;
   m_editor.Record();

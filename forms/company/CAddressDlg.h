@@ -31,6 +31,8 @@ public:
     kDisplay = 1207,
     kManualDisplay = 1206,
   };
+  // The characters ADDRESSES.DISPLAY_BOX holds, line breaks stored as two.
+  static constexpr size_t kDisplayLength = 400;
 
   CAddressDlg(ChangeSet* changes, int32_t addressId, int32_t companyId, wxWindow* parent);
 

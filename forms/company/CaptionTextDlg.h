@@ -12,6 +12,7 @@
 #include <wx/textctrl.h>
 
 #include "data/DbException.h"
+#include "common/ui/TextLength.h"
 #include "forms/company/ContactDlgBase.h"
 #include "forms/company/ContactEditing.h"
 #include "forms/dialogs/DialogMessages.h"
@@ -71,7 +72,7 @@ protected:
     DialogUnits du(this);
     new wxStaticText(this, field.labelId, field.label, du.Point(7, 27), du.Size(35, 8));
     m_text = new wxTextCtrl(this, field.textId, wxEmptyString, du.Point(45, 25), du.Size(168, 12));
-    m_text->SetMaxLength(50);
+    LimitTextLength(m_text, 50);
     new wxButton(this, platform::IDOK, L"OK", du.Point(108, 47), du.Size(50, 14));
     new wxButton(this, platform::IDCANCEL, L"Cancel", du.Point(163, 47), du.Size(50, 14));
   }

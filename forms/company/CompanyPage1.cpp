@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "common/ui/TextLength.h"
 #include "data/DbException.h"
 #include "data/objects/Company.h"
 #include "data/objects/PriceGroup.h"
@@ -20,7 +21,7 @@ CompanyPage1::CompanyPage1(wxWindow* parent) : CompanyPage(kTemplateId, parent) 
   DialogUnits du(this);
   new wxStaticText(this, kNameLabel, L"&Name:", du.Point(7, 9), du.Size(60, 8));
   m_name = new wxTextCtrl(this, kName, wxEmptyString, du.Point(70, 7), du.Size(220, 12));
-  m_name->SetMaxLength(100);
+  LimitTextLength(m_name, 100);
   new wxStaticText(this, kPriceListLabel, L"&Price List:", du.Point(7, 27), du.Size(60, 8));
   m_priceList = new wxChoice(this, kPriceList, du.Point(70, 25), du.Size(220, 12));
   new wxStaticText(this, kDiscountLabel, L"Default Discount:", du.Point(7, 45), du.Size(60, 8));

@@ -3,6 +3,7 @@
 #include <wx/combobox.h>
 #include <wx/stattext.h>
 
+#include "common/ui/TextLength.h"
 #include "platform/ComboDropDown.h"
 #include "platform/MessageBox.h"
 
@@ -17,7 +18,7 @@ void ContactDlgBase::CreateCaption(int y, int labelWidth, int comboWidth) {
   new wxStaticText(this, kCaptionLabel, L"Caption:", du.Point(7, y + 2), du.Size(labelWidth, 8));
   m_caption = new wxComboBox(this, kCaption, wxEmptyString, du.Point(10 + labelWidth, y), du.Size(comboWidth, 12),
                              0, nullptr, wxCB_DROPDOWN | wxCB_SORT);
-  m_caption->SetMaxLength(50);
+  LimitTextLength(m_caption, 50);
   platform::SkipDropDownButtonOnTab(m_caption);
 }
 

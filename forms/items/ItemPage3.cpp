@@ -5,6 +5,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "common/ui/TextLength.h"
 #include "common/ui/ChosenTextBox.h"
 #include "data/DbException.h"
 #include "data/objects/ItemGroup.h"
@@ -50,7 +51,7 @@ ItemPage3::ItemPage3(wxWindow* parent) : ItemPage(kTemplateId, parent) {
   y += 14;
   label(kCodeLabel, L"&Code:");
   m_code = new wxTextCtrl(this, kCode, wxEmptyString, du.Point(88, y), du.Size(140, 12));
-  m_code->SetMaxLength(50);  // ITEMS.CODE
+  LimitTextLength(m_code, 50);  // ITEMS.CODE
   y += 14;
   label(kPiecesLabel, L"Pieces in Package:");
   m_pieces = new CBaseEdit(this, kPieces, kInputInteger, kCheckNone, du.Point(88, y), du.Size(140, 12), wxTE_RIGHT);

@@ -129,6 +129,38 @@ TEST_F(CompanyDialogsGui, AddressDialogShowsTheStoredHandMadeBlockAndKeepsIt) {
   EXPECT_EQ(recorded->GetAddressLine1(), L"Side Street 2");
 }
 
+// A hand-typed block longer than the column takes is refused in words, as
+// the invoice form refuses one; the dialog stays open with the text whole.
+TEST_F(CompanyDialogsGui, AddressDialogRefusesAnOverlongHandMadeBlockAndKeepsIt) {
+  ChangeSet changes;
+  CAddressDlg dialog(&changes, 0, 12, nullptr);
+  dialog.OnInitDialog();
+  Find<wxComboBox>(&dialog, CAddressDlg::kCaption)->SetValue(L"Office");
+  auto* manual = Find<wxCheckBox>(&dialog, CAddressDlg::kManualDisplay);
+  manual->SetValue(true);
+  wxCommandEvent ticked(wxEVT_CHECKBOX, CAddressDlg::kManualDisplay);
+  ticked.SetEventObject(manual);
+  manual->ProcessWindowEvent(ticked);
+  auto* display = Find<wxTextCtrl>(&dialog, CAddressDlg::kDisplay);
+  const std::wstring typed(401, L'a');
+  display->SetValue(typed);
+  platform::MessageBoxRecorder boxes;
+  dialog.OnOK();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, L"\"Address Display\" takes at most 400 characters.");
+  EXPECT_NE(dialog.GetReturnCode(), platform::IDOK);
+  EXPECT_TRUE(changes.IsEmpty());
+  EXPECT_EQ(display->GetValue(), typed);
+
+  display->SetValue(typed.substr(0, 400));
+  dialog.OnOK();
+  EXPECT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(dialog.GetReturnCode(), platform::IDOK);
+  auto* recorded = dynamic_cast<Invoice::Address*>(changes.Find(dialog.GetObjectId()));
+  ASSERT_TRUE(recorded);
+  EXPECT_EQ(recorded->GetDisplayBox(), typed.substr(0, 400));
+}
+
 TEST_F(CompanyDialogsGui, AddressDialogComposesAsTheUserTypesAndOffersTheCountrysCities) {
   Invoice::Country slovenia;
   slovenia.SetName(L"Slovenia");
