@@ -159,7 +159,7 @@ void CPlandelApp::OnCommand(wxCommandEvent& event) {
     case ID_FILE_SAVE: m_files->Save(m_frame); break;
     case ID_FILE_SAVE_AS: m_files->SaveAsWithDialog(m_frame); break;
     case ID_FILE_PRINT:
-    case ID_FILE_PRINT_DIRECT: PrintTemplate(*m_view, m_frame); break;
+    case ID_FILE_PRINT_DIRECT: PrintTemplate(*m_view, m_frame, m_files->GetTitle()); break;
     case ID_FILE_PRINT_PREVIEW: PreviewTemplate(*m_view, m_frame); break;
     case ID_FILE_PRINT_SETUP: PrintSetup(m_frame); break;
     case ID_APP_ABOUT: ShowAbout(); break;

@@ -10,6 +10,7 @@
 #include "platform/MessageBox.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/PdfWriter.h"
+#include "platform/gdi/PrintDialog.h"
 
 namespace designer {
 namespace {
@@ -39,7 +40,22 @@ std::optional<std::filesystem::path> PrintToFileDestination() {
   return std::filesystem::path(value);
 }
 
-bool PrintTemplateToPdf(CPlandelView& view, const std::filesystem::path& path, std::wstring* error) {
+platform::gdi::PrintJob TemplatePrintJob(CPlandelView& view, const std::wstring& documentName) {
+  platform::gdi::PrintJob job;
+  job.documentName = documentName.empty() ? std::wstring(kAppTitle) : documentName;
+  job.pageCount = 1;
+  const double ppi = view.GetPaperPixelsPerInch();
+  job.paperWidthInches = view.GetPaperSize().x / ppi;
+  job.paperHeightInches = view.GetPaperSize().y / ppi;
+  job.drawPage = [&view](platform::gdi::Canvas& canvas, int32_t) {
+    auto& device = dynamic_cast<platform::gdi::DeviceContext&>(canvas);
+    DrawPage(view, device, device.GetDC(), device.GetMetrics().pixelsPerInchX);
+  };
+  return job;
+}
+
+bool PrintTemplateToPdf(CPlandelView& view, const std::filesystem::path& path, std::wstring* error,
+                        const std::wstring& documentName) {
   const double ppi = view.GetPaperPixelsPerInch();
   platform::gdi::PdfWriter pdf(path, view.GetPaperSize().x / ppi, view.GetPaperSize().y / ppi);
   auto fail = [&] {
@@ -47,7 +63,8 @@ bool PrintTemplateToPdf(CPlandelView& view, const std::filesystem::path& path, s
     pdf.AbortDoc();
     return false;
   };
-  if (!pdf.StartDoc(L"CorvanDesigner") || !pdf.StartPage()) return fail();
+  if (!pdf.StartDoc(documentName.empty() ? std::wstring(kAppTitle) : documentName) || !pdf.StartPage())
+    return fail();
   auto& canvas = dynamic_cast<platform::gdi::DeviceContext&>(pdf.PageCanvas());
   DrawPage(view, canvas, canvas.GetDC(), pdf.GetMetrics().pixelsPerInchX);
   if (!pdf.EndPage() || !pdf.EndDoc()) return fail();
@@ -77,17 +94,21 @@ bool TemplatePrintout::OnPrintPage(int) {
   return true;
 }
 
-void PrintTemplate(CPlandelView& view, wxWindow* parent) {
+void PrintTemplate(CPlandelView& view, wxWindow* parent, const std::wstring& documentName) {
   if (std::optional<std::filesystem::path> file = PrintToFileDestination()) {
     std::wstring error;
-    if (!PrintTemplateToPdf(view, *file, &error))
+    if (!PrintTemplateToPdf(view, *file, &error, documentName))
       platform::ShowMessageBox(error, kAppTitle, platform::MB_OK | platform::MB_ICONERROR, parent);
     return;
   }
-  wxPrintDialogData data(PrintSettings());
-  wxPrinter printer(&data);
-  TemplatePrintout printout(view);
-  if (printer.Print(parent, &printout, true)) PrintSettings() = printer.GetPrintDialogData().GetPrintData();
+  std::wstring reason;
+  if (platform::gdi::PrintWithDialog(parent, platform::gdi::PrintDialogChoices{},
+                                     TemplatePrintJob(view, documentName),
+                                     &reason) == platform::gdi::PrintDialogResult::Failed) {
+    if (parent) parent->Raise();
+    platform::ShowMessageBox(L"The template could not be printed.\n" + platform::gdi::PrinterFailureAdvice(reason),
+                             kAppTitle, platform::MB_OK | platform::MB_ICONERROR, parent);
+  }
 }
 
 void PreviewTemplate(CPlandelView& view, wxWindow* parent) {

@@ -1,6 +1,7 @@
 #include "platform/ModalDialogs.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include <wx/dialog.h>
@@ -14,28 +15,33 @@ namespace {
 // GTK's own response for Cancel.
 constexpr int kGtkResponseCancel = -6;
 
+// A wx dialog, or a loop of the toolkit's own with the way to end it.
 struct OpenDialog {
+  const void* key = nullptr;
   wxDialog* dialog = nullptr;
+  std::function<void()> cancel;
   bool cancelled = false;
 };
 
-class ModalDialogWatch : public wxModalDialogHook {
-public:
-  std::vector<OpenDialog>& Open() { return m_open; }
+std::vector<OpenDialog>& OpenDialogs() {
+  static std::vector<OpenDialog> open;  // outermost first
+  return open;
+}
 
+void Forget(const void* key) {
+  std::vector<OpenDialog>& open = OpenDialogs();
+  const auto found =
+      std::find_if(open.rbegin(), open.rend(), [key](const OpenDialog& entry) { return entry.key == key; });
+  if (found != open.rend()) open.erase(std::next(found).base());
+}
+
+class ModalDialogWatch : public wxModalDialogHook {
 protected:
   int Enter(wxDialog* dialog) override {
-    m_open.push_back({dialog});
+    OpenDialogs().push_back({dialog, dialog, nullptr});
     return wxID_NONE;
   }
-  void Exit(wxDialog* dialog) override {
-    const auto found = std::find_if(m_open.rbegin(), m_open.rend(),
-                                    [dialog](const OpenDialog& open) { return open.dialog == dialog; });
-    if (found != m_open.rend()) m_open.erase(std::next(found).base());
-  }
-
-private:
-  std::vector<OpenDialog> m_open;  // outermost first
+  void Exit(wxDialog* dialog) override { Forget(dialog); }
 };
 
 ModalDialogWatch* g_watch = nullptr;
@@ -54,13 +60,25 @@ void WatchModalDialogs() {
   g_watch->Register();
 }
 
+ToolkitModalLoop::ToolkitModalLoop(std::function<void()> cancel) {
+  OpenDialogs().push_back({this, nullptr, std::move(cancel)});
+}
+
+ToolkitModalLoop::~ToolkitModalLoop() {
+  Forget(this);
+}
+
 bool CancelInnermostModalDialog() {
-  if (!g_watch || g_watch->Open().empty()) return false;
-  OpenDialog& innermost = g_watch->Open().back();
+  if (OpenDialogs().empty()) return false;
+  OpenDialog& innermost = OpenDialogs().back();
   if (innermost.cancelled) return true;
   innermost.cancelled = true;
   wxDialog* dialog = innermost.dialog;
-  if (IsToolkitDialog(dialog))
+  if (!dialog) {
+    // Copied: ending the loop may take it off the list.
+    const std::function<void()> cancel = innermost.cancel;
+    if (cancel) cancel();
+  } else if (IsToolkitDialog(dialog))
     g_signal_emit_by_name(static_cast<void*>(dialog->GetHandle()), "response", kGtkResponseCancel);
   else if (dialog->IsModal())
     dialog->EndModal(wxID_CANCEL);

@@ -10,7 +10,21 @@
 //     ... let the loop run: the dialog returns to the code that showed it
 //   ... then close the windows
 
+#include <functional>
+
 namespace platform {
+
+// A modal loop that the toolkit runs on its own, unseen by wx (the
+// desktop's print dialog and the sending of its job): registered as an open
+// dialog for as long as the object lives, and ended, when it is the
+// innermost, by `cancel`.
+class ToolkitModalLoop {
+public:
+  explicit ToolkitModalLoop(std::function<void()> cancel);
+  ~ToolkitModalLoop();
+  ToolkitModalLoop(const ToolkitModalLoop&) = delete;
+  ToolkitModalLoop& operator=(const ToolkitModalLoop&) = delete;
+};
 
 // Starts keeping track of every modal dialog shown from now on.
 void WatchModalDialogs();

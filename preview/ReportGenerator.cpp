@@ -13,6 +13,7 @@
 #include "preview/DrawGrid.h"
 #include "preview/DrawObjectFactory.h"
 #include "preview/DrawingHelpers.h"
+#include "preview/ReportRendering.h"
 #include "preview/TextFile.h"
 
 const wchar_t* const CReportGenerator::kMessageCaption = L"Corvane Preview";
@@ -127,6 +128,7 @@ bool CReportGenerator::LoadFromString(const std::wstring& text, int32_t pageKind
 
 bool CReportGenerator::LoadFromFile(const std::filesystem::path& path, int32_t pageKind) {
   if (!CanAddPage(pageKind)) return false;
+  m_errorText.clear();
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -143,6 +145,7 @@ bool CReportGenerator::LoadFromUtf16(const uint8_t* bytes, size_t count, int32_t
 
 bool CReportGenerator::LoadFromResource(int32_t resourceId, int32_t pageKind) {
   if (!CanAddPage(pageKind)) return false;
+  m_errorText.clear();
   // Any address of this file names the module the engine was linked into.
   static const char moduleAnchor = 0;
   const std::optional<std::span<const uint8_t>> bytes =
@@ -290,6 +293,9 @@ platform::gdi::PrintJob CReportGenerator::MakePrintJob() {
   job.documentName = m_documentName;
   job.pageCount = GetPageCount();
   job.drawPage = [this](platform::gdi::Canvas& canvas, int32_t page) { DrawPage(canvas, page); };
+  const preview::PaperSize paper = preview::ReportPaperSize(*this);
+  job.paperWidthInches = paper.widthInches;
+  job.paperHeightInches = paper.heightInches;
   return job;
 }
 
@@ -298,11 +304,16 @@ bool CReportGenerator::Print(platform::gdi::PrintTarget& target) {
 }
 
 int32_t CReportGenerator::PrintWithDialog() {
-  if (platform::gdi::PrintWithDialog(nullptr, platform::gdi::PrintDialogChoices{}, MakePrintJob()) ==
+  std::wstring reason;
+  if (platform::gdi::PrintWithDialog(nullptr, platform::gdi::PrintDialogChoices{}, MakePrintJob(), &reason) ==
       platform::gdi::PrintDialogResult::Failed) {
-    ShowError(kPrintFailedText);
+    platform::ShowMessageBox(PrintFailureText(reason), kMessageCaption, platform::MB_OK | platform::MB_ICONERROR);
   }
   return 0;
+}
+
+std::wstring CReportGenerator::PrintFailureText(const std::wstring& reason) {
+  return std::wstring(kPrintFailedText) + L"\n" + platform::gdi::PrinterFailureAdvice(reason);
 }
 
 int32_t CReportGenerator::GetObjectCount(int32_t page) const {

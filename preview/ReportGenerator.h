@@ -70,11 +70,18 @@ public:
   // Prints every page as one document named by the document name. False
   // when the document, a page or the end of the document fails.
   bool Print(platform::gdi::PrintTarget& target);
-  // Shows the print dialog (no page range, no selection, no print-to-file;
-  // copies are the printer's) and, when the user confirms, prints every page
-  // on the chosen printer as Print does; a print that fails is reported in a
-  // "Corvane Preview" message box. Always 0.
+  // Shows the print dialog (no selection; the desktop's dialog prints the
+  // page range it offers exactly) and, when the user confirms, prints the
+  // pages on the chosen printer, as a job named with the document name; a
+  // print that fails is reported in a "Corvane Preview" message box, with
+  // what to check. Always 0.
   int32_t PrintWithDialog();
+  // Every printed page as one print job named with the document name, on
+  // the paper the report is laid out for.
+  platform::gdi::PrintJob MakePrintJob();
+  // What the user is told when the pages could not be printed, with the
+  // printing system's reason.
+  static std::wstring PrintFailureText(const std::wstring& reason);
 
   int32_t GetContainerCount() const { return static_cast<int32_t>(m_pages.GetCount()); }
   // 0 / "" / null for indexes out of range.
@@ -108,7 +115,6 @@ private:
   bool LoadFromUtf16(const uint8_t* bytes, size_t count, int32_t pageKind);
   void PlacePage(std::unique_ptr<CContainer> page);
   CContainer* FindPageFor(int32_t page) const;
-  platform::gdi::PrintJob MakePrintJob();
   void ShowError(const std::wstring& text) const;
 
   std::wstring m_documentName;

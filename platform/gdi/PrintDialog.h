@@ -3,10 +3,17 @@
 // Printing through the print dialog: the user picks a printer and confirms,
 // and the pages of a job go to that printer as one document.
 //
-// By default this is the system's dialog and printers. On GTK the system
-// dialog and the printing are one print operation that hands out its printer
-// context only while it runs, so the job is a page-drawing function rather
-// than a loop of its own. A dialog printer (SetDialogPrinter) replaces the
+// By default this is the desktop's own print dialog and printers: one GTK
+// print operation, which hands out each page's drawing context only while
+// it runs, so the job is a page-drawing function rather than a loop of its
+// own. The operation prints exactly the pages the user asks for (a page
+// range, copies, even or odd pages are the dialog's and the printing
+// system's business), the job carries the document's name to the queue,
+// and the dialog starts on the paper the pages are laid out for. A page
+// chosen to go on a paper or in an orientation it does not fit is scaled
+// down into the printable area, its proportions kept: nothing is cut.
+//
+// A dialog printer (SetDialogPrinter) replaces the
 // system's: wx's own print dialog is shown, with the same choices, and a
 // confirmed job goes to the target the dialog printer makes (a PDF file, a
 // recording), which is how tests and headless runs print through the dialog
@@ -36,18 +43,52 @@ struct PrintDialogChoices {
 };
 
 // One print job: pages 1 to pageCount, each drawn by drawPage on the page's
-// canvas, in the printer's units.
+// canvas, in the printer's units, on a page laid out for the paper given.
 struct PrintJob {
-  std::wstring documentName;
+  std::wstring documentName;  // the job's name in the printer's queue
   int32_t pageCount = 0;
   std::function<void(Canvas& canvas, int32_t page)> drawPage;
+  // The paper the pages are laid out for, portrait; A4 by default.
+  double paperWidthInches = 210.0 / 25.4;
+  double paperHeightInches = 297.0 / 25.4;
 };
 
 enum class PrintDialogResult { Printed, Cancelled, Failed };
 
 // Shows the print dialog over the parent (none: no owner) and, when the user
-// confirms, prints the job on the chosen printer.
-PrintDialogResult PrintWithDialog(wxWindow* parent, const PrintDialogChoices& choices, const PrintJob& job);
+// confirms, prints the job on the chosen printer. A failure's reason, as the
+// printing system gives it, goes to `failure` when one is given.
+PrintDialogResult PrintWithDialog(wxWindow* parent, const PrintDialogChoices& choices, const PrintJob& job,
+                                  std::wstring* failure = nullptr);
+
+// What to check when a job could not be printed, ending with the printing
+// system's reason when there is one.
+std::wstring PrinterFailureAdvice(const std::wstring& reason);
+
+// Where a page laid out for one paper lands on the paper the user chose
+// (sizes in points, the chosen paper as oriented, its printable area inside
+// the margins): at the paper's corner and full size when it fits on the
+// paper (a point to spare); otherwise scaled down, proportions kept, and
+// centred in the printable area.
+struct PageSizePoints {
+  double width = 0;
+  double height = 0;
+};
+struct PaperMarginsPoints {
+  double left = 0;
+  double top = 0;
+  double right = 0;
+  double bottom = 0;
+};
+struct PagePlacement {
+  double scale = 1.0;
+  double left = 0;  // the laid-out page's corner on the paper, in points
+  double top = 0;
+
+  bool operator==(const PagePlacement&) const = default;
+};
+PagePlacement PlacePageOnPaper(const PageSizePoints& laidOut, const PageSizePoints& paper,
+                               const PaperMarginsPoints& margins);
 
 // Prints the job into the target as one document: StartDoc, each page
 // between StartPage and EndPage, EndDoc. False when a step fails; a failed

@@ -25,14 +25,14 @@ int32_t InvoiceView::GetPageCount() {
   return m_doc.GetGenerator().GetPageCount();
 }
 
-void InvoiceView::OnPreparePrinting(wxPrintDialogData& data) {
-  const int pages = GetPageCount();
-  data.EnablePageNumbers(true);
-  data.EnableSelection(false);
-  data.SetMinPage(1);
-  data.SetMaxPage(pages);
-  data.SetFromPage(1);
-  data.SetToPage(pages);
+platform::gdi::PrintDialogChoices InvoiceView::GetPrintChoices() const {
+  platform::gdi::PrintDialogChoices choices;
+  choices.pageNumbers = true;  // pages 1 to the page count
+  return choices;
+}
+
+platform::gdi::PrintJob InvoiceView::MakePrintJob() {
+  return m_doc.GetGenerator().MakePrintJob();
 }
 
 wxPrintData InvoiceView::GetPrintData() const {

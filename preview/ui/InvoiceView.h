@@ -22,7 +22,8 @@ public:
 protected:
   wxPrintout* CreatePrintout() override;
   int32_t GetPageCount() override;
-  void OnPreparePrinting(wxPrintDialogData& data) override;
+  platform::gdi::PrintDialogChoices GetPrintChoices() const override;
+  platform::gdi::PrintJob MakePrintJob() override;
   wxPrintData GetPrintData() const override;
   bool PrintToFile(const std::filesystem::path& path) override;
 

@@ -173,19 +173,30 @@ void PrintView::OnFilePrint() {
     PrintToFile(*file);
     return;
   }
-  wxPrintDialogData data(GetPrintData());
-  OnPreparePrinting(data);
-  wxPrinter printer(&data);
-  const std::unique_ptr<wxPrintout> printout(CreatePrintout());
-  if (!printer.Print(&m_frame, printout.get(), true) && wxPrinter::GetLastError() == wxPRINTER_ERROR) {
-    platform::ShowMessageBox(CReportGenerator::kPrintFailedText, CReportGenerator::kMessageCaption,
+  // The boxes are the frame's: it comes to the front first, so that none
+  // waits hidden behind another window.
+  if (const std::wstring notice = GetNotice(); !notice.empty()) {
+    m_frame.Raise();
+    if (platform::ShowMessageBox(notice + L"\n\n" + kPrintAnywayQuestion, CReportGenerator::kMessageCaption,
+                                 platform::MB_YESNO | platform::MB_ICONEXCLAMATION | platform::MB_DEFBUTTON2,
+                                 &m_frame) != platform::IDYES)
+      return;
+  }
+  std::wstring reason;
+  if (platform::gdi::PrintWithDialog(&m_frame, GetPrintChoices(), MakePrintJob(), &reason) ==
+      platform::gdi::PrintDialogResult::Failed) {
+    m_frame.Raise();
+    platform::ShowMessageBox(PrintFailureText(reason), CReportGenerator::kMessageCaption,
                              platform::MB_OK | platform::MB_ICONERROR, &m_frame);
   }
 }
 
-void PrintView::OnPreparePrinting(wxPrintDialogData& data) {
-  data.EnablePageNumbers(false);
-  data.EnableSelection(false);
+platform::gdi::PrintDialogChoices PrintView::GetPrintChoices() const {
+  return platform::gdi::PrintDialogChoices{};
+}
+
+std::wstring PrintView::PrintFailureText(const std::wstring& reason) const {
+  return CReportGenerator::PrintFailureText(reason);
 }
 
 wxPrintData PrintView::GetPrintData() const {

@@ -13,6 +13,8 @@
 
 #include <wx/cmndata.h>
 
+#include "platform/gdi/PrintDialog.h"
+
 class PrintFrame;
 class PrintPreview;
 class wxPreviewCanvas;
@@ -39,7 +41,9 @@ public:
   bool IsPreviewing() const { return m_preview != nullptr; }
 
   // The print command: the pages go to the print-to-file destination when
-  // one is set, otherwise through the system print dialog.
+  // one is set, otherwise through the system print dialog. When the notice
+  // says that something is left out, the user is asked first whether to
+  // print anyway. Every box stands over the frame, brought to the front.
   void OnFilePrint();
 
   // Shows the preview's current page in the frame's status bar.
@@ -55,14 +59,21 @@ public:
   // What the preview tells the user above its pages without stopping them
   // (lines a template could not show); empty for nothing.
   virtual std::wstring GetNotice() const { return std::wstring(); }
+  // Asked below the notice before the pages go to a printer.
+  static constexpr const wchar_t* kPrintAnywayQuestion = L"Print anyway?";
 
 protected:
   // A new printout of the view's pages, owned by the caller.
   virtual wxPrintout* CreatePrintout() = 0;
   // How many pages there are to preview and print.
   virtual int32_t GetPageCount() = 0;
-  // Fills the print dialog's choices; the base offers no page numbers.
-  virtual void OnPreparePrinting(wxPrintDialogData& data);
+  // What the print dialog offers; the base offers no page numbers.
+  virtual platform::gdi::PrintDialogChoices GetPrintChoices() const;
+  // The pages as one print job (named after what they print, on the paper
+  // they are laid out for).
+  virtual platform::gdi::PrintJob MakePrintJob() = 0;
+  // What the user is told when the pages could not be printed.
+  virtual std::wstring PrintFailureText(const std::wstring& reason) const;
   // The paper the pages are laid out for; A4 portrait in the base.
   virtual wxPrintData GetPrintData() const;
   // Writes the pages into a PDF file; false after telling the user why.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "PreviewFixtures.h"
 #include "TestEnvironment.h"
@@ -244,6 +245,38 @@ TEST(ReportGenerator, LoadFromResourceFailsWithoutAPageResource) {
     EXPECT_FALSE(report.LoadFromResource(c.id, kMiddlePage)) << c.why;
     EXPECT_EQ(report.GetContainerCount(), 0) << c.why;
   }
+}
+
+// Each loader of text records empties the error text of an earlier failure
+// once it may add its page, whether it then succeeds or fails; a loader
+// refused for its page kind leaves the error text alone.
+TEST(ReportGenerator, EveryTextLoaderEmptiesAnOldErrorText) {
+  corvane::test::TempDir dir;
+  std::ofstream(dir / "page.txt") << platform::ToUtf8(LabelRecord(L"line")) << "\n";
+  struct Case {
+    const char* loader;
+    std::function<bool(CReportGenerator&)> load;
+  };
+  const std::vector<Case> cases = {
+      {"LoadFromFile of a missing file", [&](CReportGenerator& r) { return r.LoadFromFile(dir / "missing.txt", kMiddlePage); }},
+      {"LoadFromResource of a missing resource", [](CReportGenerator& r) { return r.LoadFromResource(999, kMiddlePage); }},
+      {"LoadFromResource", [](CReportGenerator& r) { return r.LoadFromResource(101, kMiddlePage); }},
+      {"LoadFromString", [](CReportGenerator& r) { return r.LoadFromString(LabelRecord(L"x"), kMiddlePage); }},
+      {"LoadFromStringArray", [](CReportGenerator& r) { return r.LoadFromStringArray({LabelRecord(L"x")}, kMiddlePage); }},
+      {"LoadFromTextFile", [&](CReportGenerator& r) { return r.LoadFromTextFile((dir / "page.txt").wstring(), kMiddlePage); }},
+  };
+  for (const Case& c : cases) {
+    CReportGenerator report;
+    report.SetErrorText(L"an earlier failure");
+    c.load(report);
+    EXPECT_EQ(report.GetErrorText(), L"") << c.loader;
+  }
+  CReportGenerator refused;
+  ASSERT_TRUE(refused.LoadFromString(LabelRecord(L"first"), kFirstPage));
+  refused.SetErrorText(L"an earlier failure");
+  EXPECT_FALSE(refused.LoadFromFile(dir / "missing.txt", kFirstPage));
+  EXPECT_FALSE(refused.LoadFromResource(101, kFirstPage));
+  EXPECT_EQ(refused.GetErrorText(), L"an earlier failure");
 }
 
 // Page distribution over first, middle and last pages.
