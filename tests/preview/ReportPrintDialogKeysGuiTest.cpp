@@ -143,7 +143,10 @@ TEST_F(ReportPrintDialog, APrinterThatFailsIsReported) {
   PrintAnswering(WXK_RETURN);
   EXPECT_EQ(m_targetsMade, 1);
   ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_EQ(boxes.Shown()[0].text, L"The invoice could not be printed.");
+  // What failed, and what to check.
+  EXPECT_EQ(boxes.Shown()[0].text.rfind(L"The invoice could not be printed.\nThe printer could not be reached.", 0),
+            0u);
+  EXPECT_NE(boxes.Shown()[0].text.find(L"CUPS"), std::wstring::npos);
   EXPECT_EQ(boxes.Shown()[0].caption, L"Corvane Preview");
   EXPECT_EQ(boxes.Shown()[0].style, platform::MB_OK | platform::MB_ICONERROR);
 }
