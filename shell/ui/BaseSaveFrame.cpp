@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <wx/weakref.h>
+
 #include "platform/MessageBox.h"
 
 bool AskSaveBeforeClose(bool& modified, const std::function<bool()>& save, wxWindow* owner) {
@@ -19,11 +21,19 @@ bool AskSaveBeforeClose(bool& modified, const std::function<bool()>& save, wxWin
 bool QueryCloseModifiedFrames(const wxWindow* except) {
   // A save may open or close windows: walk a copy.
   const std::vector<wxWindow*> windows(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
+  // Frames whose edits the user let go: they stay open until every frame
+  // agreed, so a later Cancel gives them their edits (and the question) back.
+  std::vector<wxWeakRef<BaseSaveFrame>> discarded;
   for (wxWindow* window : windows) {
     auto* frame = dynamic_cast<BaseSaveFrame*>(window);
     if (!frame || frame == except || frame->IsBeingDeleted() || !frame->IsModified()) continue;
     frame->Raise();
-    if (!frame->QueryClose()) return false;
+    if (!frame->QueryClose()) {
+      for (BaseSaveFrame* kept : discarded)
+        if (kept) kept->SetModified(true);
+      return false;
+    }
+    if (frame->ChangesDiscarded()) discarded.emplace_back(frame);
   }
   return true;
 }
@@ -47,8 +57,17 @@ bool BaseSaveFrame::SaveChanges() {
 }
 
 bool BaseSaveFrame::QueryClose() {
-  return AskSaveBeforeClose(
-      m_modified, [this] { return SaveChanges(); }, this);
+  const bool wasModified = m_modified;
+  bool saved = false;
+  const bool closes = AskSaveBeforeClose(
+      m_modified,
+      [this, &saved] {
+        saved = true;
+        return SaveChanges();
+      },
+      this);
+  m_discarded = closes && wasModified && !saved;
+  return closes;
 }
 
 void BaseSaveFrame::OnClose(wxCloseEvent& event) {

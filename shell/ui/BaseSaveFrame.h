@@ -22,10 +22,15 @@ public:
   // application, which asks every frame before it ends.
   virtual bool QueryClose();
 
+  // True when the last close question was answered No: the edits were let go
+  // without saving (the modified flag is clear, nothing was written).
+  bool ChangesDiscarded() const { return m_discarded; }
+
 private:
   void OnClose(wxCloseEvent& event);
 
   bool m_modified = false;
+  bool m_discarded = false;
 };
 
 // The question alone: true when closing may go on. Yes calls save (closing
@@ -34,7 +39,8 @@ bool AskSaveBeforeClose(bool& modified, const std::function<bool()>& save, wxWin
 
 // The close question of every modified frame open beside except, each raised
 // in turn: true when all may close, false at the first that stays (Cancel, or
-// a save that failed). Asked before the program ends.
+// a save that failed); the frames answered No before it then keep their
+// edits and ask again. Asked before the program ends.
 bool QueryCloseModifiedFrames(const wxWindow* except);
 
 // Sets the modified flag of the frame that holds the window (a page, a form,

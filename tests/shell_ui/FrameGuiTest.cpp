@@ -162,6 +162,45 @@ TEST(FrameGuiTest, ClosingAModifiedFrameAsksFirst) {
   EXPECT_EQ(boxes.Shown()[0].text, L"Would you like to save the changes?");
 }
 
+// Leaving the program asks each modified frame in turn; a Cancel at the second
+// keeps the program, and the first, answered No, keeps its edits: it asks
+// again when it is closed later.
+TEST(FrameGuiTest, ACancelledExitKeepsTheEditsOfFramesAnsweredNo) {
+  platform::MessageBoxRecorder boxes;
+  TestFrame* frames[] = {new TestFrame(L"ExitFrameWnd"), new TestFrame(L"ExitFrameWnd")};
+  for (TestFrame* frame : frames) {
+    ASSERT_TRUE(frame->LoadFrame(L"Exit"));
+    frame->Show();
+    frame->SetModified(true);
+  }
+  Pump();
+
+  boxes.QueueAnswer(platform::IDNO);
+  boxes.QueueAnswer(platform::IDCANCEL);
+  EXPECT_FALSE(QueryCloseModifiedFrames(nullptr));
+  EXPECT_EQ(boxes.Shown().size(), 2u);
+  for (TestFrame* frame : frames) {
+    ASSERT_TRUE(frame->IsModified());
+    EXPECT_EQ(frame->saveCalls, 0);
+  }
+
+  boxes.QueueAnswer(platform::IDCANCEL);  // each asks again on its own close
+  EXPECT_FALSE(frames[0]->Close());
+  boxes.QueueAnswer(platform::IDCANCEL);
+  EXPECT_FALSE(frames[1]->Close());
+  EXPECT_EQ(boxes.Shown().size(), 4u);
+
+  boxes.QueueAnswer(platform::IDNO);  // all agree: the edits go, nothing saved
+  boxes.QueueAnswer(platform::IDNO);
+  EXPECT_TRUE(QueryCloseModifiedFrames(nullptr));
+  for (TestFrame* frame : frames) {
+    EXPECT_FALSE(frame->IsModified());
+    EXPECT_EQ(frame->saveCalls, 0);
+    frame->Destroy();
+  }
+  Pump();
+}
+
 TEST(FrameGuiTest, CommandsReachTheActiveViewThenTheFrameThenTheApplication) {
   enum { kViewCommand = 5001, kFrameCommand, kAppCommand, kViewAndFrame };
   std::vector<std::string> heard;
