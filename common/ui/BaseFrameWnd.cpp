@@ -94,10 +94,31 @@ void BaseFrameWnd::InitialUpdateFrame(bool makeVisible) {
 }
 
 void BaseFrameWnd::OnMoveOrSize(wxEvent& event) {
+  event.Skip();
   // Once maximised, GTK reports the maximised rectangle: the placement keeps
   // the last normal one.
-  if (!IsMaximized() && !IsIconized() && !IsFullScreen()) m_normalRect = GetRect();
-  event.Skip();
+  if (IsMaximized() || IsIconized() || IsFullScreen()) return;
+  if (event.GetEventType() == wxEVT_MOVE) {
+    m_normalRect.SetPosition(GetPosition());
+    return;
+  }
+  const wxSize outer = GetSize();
+  const wxSize client = GetClientSize();
+  // wx sizes a frame before the desktop has told it how wide its border and
+  // title bar are, from what the last window it saw had: after a dialog
+  // (whose frame has no resize handle) that guess is short, and once the
+  // real border is known the frame keeps its inside and grows outside. Only
+  // the border changed when the inside stayed: the frame goes back to its
+  // size, so that what was closed is what opens.
+  const bool onlyTheBorderChanged =
+      IsShown() && client == m_lastClientSize && outer != m_lastOuterSize && !m_normalRect.IsEmpty();
+  m_lastClientSize = client;
+  m_lastOuterSize = outer;
+  if (onlyTheBorderChanged && outer != m_normalRect.GetSize()) {
+    SetSize(m_normalRect.GetSize());
+    return;
+  }
+  m_normalRect = GetRect();
 }
 
 common::WindowPlacement BaseFrameWnd::GetPlacement() const {

@@ -105,6 +105,9 @@ private:
   std::vector<View*> m_views;
   View* m_activeView = nullptr;
   wxRect m_normalRect;
+  // Outer and inside size at the last size event.
+  wxSize m_lastOuterSize;
+  wxSize m_lastClientSize;
   int32_t m_showCmd = common::kShowNormal;
   bool m_stateSaved = false;
   bool m_placementRestored = false;

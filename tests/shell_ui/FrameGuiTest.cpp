@@ -13,8 +13,10 @@
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 #include <wx/utils.h>
+#include <wx/dialog.h>
 
 #include "platform/MessageBox.h"
+#include "tests/support/GuiEvents.h"
 #include "shell/ui/BaseSaveFrame.h"
 #include "shell/ui/FormBars.h"
 #include "common/ui/DocTemplate.h"
@@ -72,9 +74,11 @@ TEST(FrameGuiTest, ReopensWhereItWasClosedWithItsBars) {
   frame->SetSize(120, 80, 500, 400);
   frame->GetToolBar()->Hide();
   frame->Show();
-  Pump();
+  // A window manager places and frames the window a while after it is shown.
+  const wxRect placed(120, 80, 500, 400);
+  corvane::test::WaitFor([&] { return frame->GetRect() == placed; });
   wxRect closedAt = frame->GetRect();
-  EXPECT_EQ(closedAt, wxRect(120, 80, 500, 400));
+  EXPECT_EQ(closedAt, placed);
   ASSERT_TRUE(frame->Close());
   Pump();
   ASSERT_TRUE(IsGone(frame));
@@ -82,7 +86,7 @@ TEST(FrameGuiTest, ReopensWhereItWasClosedWithItsBars) {
   auto* reopened = new TestFrame(L"PlacementFrameWnd");
   ASSERT_TRUE(reopened->LoadFrame(L"Placement"));
   reopened->Show();
-  Pump();
+  corvane::test::WaitFor([&] { return reopened->GetRect() == closedAt; });
   EXPECT_EQ(reopened->GetRect(), closedAt);
   EXPECT_FALSE(reopened->GetToolBar()->IsShown());
   EXPECT_TRUE(reopened->GetStatusBar()->IsShown());
@@ -92,6 +96,39 @@ TEST(FrameGuiTest, ReopensWhereItWasClosedWithItsBars) {
   EXPECT_NE(other->GetRect(), closedAt);
   reopened->Destroy();
   other->Destroy();
+  Pump();
+}
+
+// A dialog shown from a frame (a window with another border: no resize
+// handle) leaves the frame to be closed and reopened at the size it had:
+// never a few pixels more each time.
+TEST(FrameGuiTest, ReopensAtItsSizeAfterADialog) {
+  auto* frame = new TestFrame(L"DialogFrameWnd");
+  ASSERT_TRUE(frame->LoadFrame(L"Dialog"));
+  frame->SetSize(150, 120, 500, 400);
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    frame->ShowFrame();
+    Pump();
+    const wxRect shown = frame->GetRect();
+    auto* dialog = new wxDialog(frame, wxID_ANY, "Modal", wxDefaultPosition, wxSize(200, 100));
+    dialog->CallAfter([dialog] { dialog->EndModal(wxID_CANCEL); });
+    dialog->ShowModal();
+    dialog->Destroy();
+    Pump();
+    EXPECT_EQ(frame->GetRect(), shown);
+    ASSERT_TRUE(frame->Close());
+    Pump();
+    ASSERT_TRUE(IsGone(frame));
+
+    frame = new TestFrame(L"DialogFrameWnd");
+    ASSERT_TRUE(frame->LoadFrame(L"Dialog"));
+    frame->ShowFrame();
+    ASSERT_TRUE(corvane::test::WaitFor([&] { return frame->IsShownOnScreen(); }));
+    Pump();
+    EXPECT_EQ(frame->GetRect(), shown);
+  }
+  frame->Destroy();
   Pump();
 }
 
