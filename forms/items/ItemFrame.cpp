@@ -21,10 +21,6 @@ const FormCommand kCommands[] = {
     {ItemForm::ID_SAVE, L"Save\tCtrl+S", L"Save this Item", L"Save this Item (Ctrl+S)", wxART_FILE_SAVE},
 };
 
-wxIcon FrameIcon(bool group) {
-  return wxArtProvider::GetIcon(group ? wxART_FOLDER : wxART_NORMAL_FILE, wxART_FRAME_ICON, wxSize(16, 16));
-}
-
 }  // namespace
 
 ItemFrame::ItemFrame() {
@@ -69,7 +65,7 @@ void ItemFrame::LoadEditedObject() {
     SetEditedObject(std::make_unique<Invoice::ItemGroup>(GetObjectId()));
   else
     SetEditedObject(std::make_unique<Invoice::Item>(GetObjectId()));
-  SetIcon(FrameIcon(m_group));
+  SetArtIcons(m_group ? wxART_FOLDER : wxART_NORMAL_FILE);
 }
 
 int ItemFrame::OnCreate() {

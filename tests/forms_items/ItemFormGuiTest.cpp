@@ -137,6 +137,22 @@ protected:
   MessageListener* m_listener = nullptr;
 };
 
+// The item window and the item group window have their icon, small and
+// large, as the other forms' windows have theirs.
+TEST_F(ItemFormGui, TheFrameHasItsIconSmallAndLarge) {
+  for (const bool group : {false, true}) {
+    SCOPED_TRACE(group);
+    ItemFrame* frame = Open(0, group);
+    ASSERT_TRUE(frame);
+    const wxIconBundle& icons = frame->GetIcons();
+    ASSERT_EQ(icons.GetIconCount(), 2u);
+    EXPECT_EQ(icons.GetIconByIndex(0).GetWidth(), 16);
+    EXPECT_EQ(icons.GetIconByIndex(1).GetWidth(), 32);
+    frame->Destroy();
+    Pump();
+  }
+}
+
 TEST_F(ItemFormGui, ANewItemIsSavedWithAPriceAndAnIngredientInOneGo) {
   const int kg = NewMeasurement(L"Kilogram", L"kg");
   const int flour = StoredItem(L"Rye flour", Invoice::kSourceTrading, kg, 0, 1.0);
