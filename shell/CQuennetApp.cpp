@@ -145,7 +145,7 @@ CQuennetApp::StartupResult CQuennetApp::Startup() {
     DataAccess::Instance().CatchUpObjectIdGenerator();
     // A file of this version made before the look-up indexes existed.
     AddMissingIndexes();
-    TemplatePathRelocation::Run();
+    RelocateTemplatePaths();
   } catch (const Invoice::DbException& error) {
     ShowStartupMessage(error.GetText(), platform::MB_ICONERROR);
     // A failed relocation was rolled back and keeps "FS" for the next run.

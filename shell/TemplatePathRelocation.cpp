@@ -42,16 +42,17 @@ std::optional<std::wstring> TemplatePathRelocation::RelocatedPath(const std::wst
   return folder + rest;
 }
 
-TemplatePathRelocation::Outcome TemplatePathRelocation::Run() {
+TemplatePathRelocation::Outcome RelocateTemplatePaths() {
+  using Outcome = TemplatePathRelocation::Outcome;
   if (!IsFsFlagSet()) return Outcome::NotRequested;
-  const std::wstring folder = InstallFolder(ReadInstallPath());
+  const std::wstring folder = TemplatePathRelocation::InstallFolder(ReadInstallPath());
   if (folder.empty()) return Outcome::NoInstallPath;
 
   TransactionScope scope;
   std::vector<Invoice::Template> templates;
   Invoice::GetAllTemplates(templates);
   for (Invoice::Template& stored : templates) {
-    if (auto moved = RelocatedPath(stored.GetFileName(), folder)) {
+    if (auto moved = TemplatePathRelocation::RelocatedPath(stored.GetFileName(), folder)) {
       stored.SetFileName(*moved);
       stored.Save();
     }

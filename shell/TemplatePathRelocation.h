@@ -30,8 +30,10 @@ public:
   static std::optional<std::wstring> RelocatedPath(const std::wstring& storedPath,
                                                    const std::wstring& folder);
 
-  // Reads "FS" and "InstallPath"; when asked to and possible, rewrites the
-  // paths of every template inside one TransactionScope, commits, then
-  // writes "FS" = 0. Throws Invoice::DbException (rolled back, "FS" kept).
-  static Outcome Run();
 };
+
+// Reads "FS" and "InstallPath"; when asked to and possible, rewrites the
+// paths of every template inside one TransactionScope, commits, then writes
+// "FS" = 0. Throws Invoice::DbException (rolled back, "FS" kept). Start-up
+// runs it once the database version is confirmed.
+TemplatePathRelocation::Outcome RelocateTemplatePaths();

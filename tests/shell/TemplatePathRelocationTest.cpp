@@ -79,17 +79,17 @@ protected:
 
 TEST_F(RelocationRunTest, WithoutTheFlagNothingIsTouchedAndNoTransactionStarts) {
   corvane::test::CallRecorder calls;
-  EXPECT_EQ(TemplatePathRelocation::Run(), TemplatePathRelocation::Outcome::NotRequested);
+  EXPECT_EQ(RelocateTemplatePaths(), TemplatePathRelocation::Outcome::NotRequested);
   EXPECT_TRUE(calls.Calls().empty());
   RegWriteDword(kSettingsKey, L"FS", 0);
-  EXPECT_EQ(TemplatePathRelocation::Run(), TemplatePathRelocation::Outcome::NotRequested);
+  EXPECT_EQ(RelocateTemplatePaths(), TemplatePathRelocation::Outcome::NotRequested);
   EXPECT_TRUE(calls.Calls().empty());
 }
 
 TEST_F(RelocationRunTest, MovesTheShippedTemplatesOnceAndClearsTheFlag) {
   RegWriteDword(kSettingsKey, L"FS", 1);
   RegWriteString(kSettingsKey, L"InstallPath", L"/opt/corvane/");
-  EXPECT_EQ(TemplatePathRelocation::Run(), TemplatePathRelocation::Outcome::Relocated);
+  EXPECT_EQ(RelocateTemplatePaths(), TemplatePathRelocation::Outcome::Relocated);
   EXPECT_EQ(StoredPaths(),
             (std::vector<std::wstring>{L"/home/ann/mine.zlt", L"/opt/corvane/Templates/A.zlt"}));
   EXPECT_FALSE(IsFsFlagSet());
@@ -97,14 +97,14 @@ TEST_F(RelocationRunTest, MovesTheShippedTemplatesOnceAndClearsTheFlag) {
   EXPECT_EQ(RegReadDword(kSettingsKey, L"FS", &flag), kRegSuccess);
   EXPECT_EQ(flag, 0u);
   // A second run has nothing to do.
-  EXPECT_EQ(TemplatePathRelocation::Run(), TemplatePathRelocation::Outcome::NotRequested);
+  EXPECT_EQ(RelocateTemplatePaths(), TemplatePathRelocation::Outcome::NotRequested);
 }
 
 TEST_F(RelocationRunTest, WithoutAnInstallFolderNothingMovesAndTheFlagStays) {
   RegWriteDword(kSettingsKey, L"FS", 1);
-  EXPECT_EQ(TemplatePathRelocation::Run(), TemplatePathRelocation::Outcome::NoInstallPath);
+  EXPECT_EQ(RelocateTemplatePaths(), TemplatePathRelocation::Outcome::NoInstallPath);
   RegWriteString(kSettingsKey, L"InstallPath", L"");
-  EXPECT_EQ(TemplatePathRelocation::Run(), TemplatePathRelocation::Outcome::NoInstallPath);
+  EXPECT_EQ(RelocateTemplatePaths(), TemplatePathRelocation::Outcome::NoInstallPath);
   EXPECT_EQ(StoredPaths(), (std::vector<std::wstring>{L"/home/ann/mine.zlt", kShipped}));
   EXPECT_TRUE(IsFsFlagSet());
 }
@@ -114,7 +114,7 @@ TEST_F(RelocationRunTest, AFailureRollsBackAndKeepsTheFlag) {
   RegWriteString(kSettingsKey, L"InstallPath", L"/opt/corvane");
   {
     corvane::test::FailingOperation failing(ibase::ibOperation::Commit);
-    EXPECT_THROW(TemplatePathRelocation::Run(), Invoice::DbException);
+    EXPECT_THROW(RelocateTemplatePaths(), Invoice::DbException);
   }
   EXPECT_EQ(StoredPaths(), (std::vector<std::wstring>{L"/home/ann/mine.zlt", kShipped}));
   EXPECT_TRUE(IsFsFlagSet());
