@@ -108,13 +108,21 @@ private:
 
 class InstallKeysGuiTest : public ::testing::Test {
 protected:
-  // One install for every test.
+  // One install for every test. Every install rule is of the default
+  // component: naming it keeps the list of the user's own install
+  // (install_manifest.txt, by which it is removed) as it was.
   static void SetUpTestSuite() {
+    s_userManifest = ReadText(kBuildDir / "install_manifest.txt");
     s_prefix = std::make_unique<OutsideFolder>("corvane-install");
-    s_installed = RunCommand("env -u DESTDIR " + Quoted(CORVANE_CMAKE) + " --install " +
-                             Quoted(kBuildDir.string()) + " --prefix " + Quoted(s_prefix->Path().string()));
+    s_installed =
+        RunCommand("env -u DESTDIR " + Quoted(CORVANE_CMAKE) + " --install " + Quoted(kBuildDir.string()) +
+                   " --prefix " + Quoted(s_prefix->Path().string()) + " --component Unspecified");
   }
-  static void TearDownTestSuite() { s_prefix.reset(); }
+  static void TearDownTestSuite() {
+    s_prefix.reset();
+    std::error_code ignored;
+    fs::remove(kBuildDir / "install_manifest_Unspecified.txt", ignored);
+  }
 
   void SetUp() override {
     ASSERT_TRUE(s_prefix->Usable()) << s_prefix->Path();
@@ -144,6 +152,7 @@ protected:
 
   fs::path StoreFile() const { return m_home.Path() / ".config" / "Corvane" / "registry.txt"; }
 
+  static inline std::string s_userManifest;
   static inline std::unique_ptr<OutsideFolder> s_prefix;
   static inline Output s_installed;
   OutsideFolder m_home{"corvane-home"};
@@ -174,6 +183,8 @@ TEST_F(InstallKeysGuiTest, EveryProgramLibraryAndDataFileIsInstalledInItsPlace) 
       EXPECT_TRUE(image.HasAlpha()) << file;
     }
   }
+  // The list of the user's own install is left as it was.
+  EXPECT_EQ(ReadText(kBuildDir / "install_manifest.txt"), s_userManifest);
   // The scalable pictures are the ones the programs' windows show.
   EXPECT_EQ(ReadText(Installed("share/icons/hicolor/scalable/apps/corvane.svg")),
             ProgramIconSvg(ProgramIcon::Corvane));
