@@ -56,9 +56,11 @@ void CBaseEdit::OnKeyDown(wxKeyEvent& event) {
 
 void CBaseEdit::OnChar(wxKeyEvent& event) {
   // A key that passed the filter can still type something else (shift with a
-  // digit gives "!"). Ctrl combinations are the control's own commands.
+  // digit gives "!"). Ctrl combinations are the control's own commands, Alt
+  // ones the window's mnemonics.
   const wxChar c = event.GetUnicodeKey();
-  if (!event.ControlDown() && c != WXK_NONE && c >= 32 && !m_rules.AcceptsChar(c, AmountFormat::User()))
+  if (!event.ControlDown() && !event.AltDown() && c != WXK_NONE && c >= 32 &&
+      !m_rules.AcceptsChar(c, AmountFormat::User()))
     return;
   event.Skip();
 }

@@ -89,6 +89,9 @@ bool EditInputRules::AcceptsKey(int keyCode, const std::wstring& text, long sele
                                 const AmountFormat& format, int modifiers) const {
   if (m_inputType != kInputInteger && m_inputType != kInputDecimal) return true;
   if (IsEditingKey(keyCode)) return true;
+  // Alt and what is pressed with it type nothing: they are the dialog's
+  // mnemonics and the menus' keys, and must reach the window.
+  if (keyCode == WXK_ALT || (modifiers & (wxMOD_CONTROL | wxMOD_ALT)) == wxMOD_ALT) return true;
   if ((modifiers & (wxMOD_CONTROL | wxMOD_ALT)) == wxMOD_CONTROL && IsClipboardKey(keyCode)) return true;
   if (m_inputType != kInputDecimal) return false;
   const std::wstring& separator = format.decimalSeparator;

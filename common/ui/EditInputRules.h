@@ -38,8 +38,9 @@ public:
 
   // The key filter for a key press (a wx key code), whatever the shift
   // state. Free text takes every key. Numbers take editing and navigation
-  // keys, digits, and with Ctrl held the keys that select all, copy, cut,
-  // paste and undo. Decimals also take a separator key (see TypesSeparator)
+  // keys, digits, Alt and every key pressed with Alt alone (mnemonics and
+  // menus), and with Ctrl held the keys that select all, copy, cut, paste
+  // and undo. Decimals also take a separator key (see TypesSeparator)
   // while the text outside the selection holds no separator; the key of the
   // locale's thousands separator (a space where the locale groups with one)
   // while no decimal separator stands before the insertion point; and a

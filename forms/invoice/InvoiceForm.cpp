@@ -183,6 +183,8 @@ void InvoiceForm::CreateControls() {
   line(kFrameBottom, {7, 203, 299, 1});
 
   m_grid = new InvoiceLinesList(this, kLines, du.Point(7, 207), du.Size(299, 56));
+  // Tab runs From, To, dates, payment, delay, template, the lines, the footer.
+  m_grid->MoveAfterInTabOrder(m_templates);
 }
 
 void InvoiceForm::BindEvents() {

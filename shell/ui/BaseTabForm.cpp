@@ -29,13 +29,35 @@ BaseTabFrame* BaseTabForm::GetTabFrame() {
   return dynamic_cast<BaseTabFrame*>(GetParentFrame());
 }
 
+namespace {
+
+// The first window inside that takes the focus from the keyboard, in tab order.
+wxWindow* FirstField(wxWindow* parent) {
+  for (wxWindow* child : parent->GetChildren()) {
+    if (child->IsTopLevel() || !child->IsShown() || !child->IsEnabled()) continue;
+    if (child->AcceptsFocusFromKeyboard()) return child;
+    if (wxWindow* inside = FirstField(child)) return inside;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 void BaseTabForm::OnInitialUpdate() {
   View::OnInitialUpdate();
   if (BaseTabFrame* frame = GetTabFrame()) {
     frame->LoadEditedObject();
     frame->UpdateFrameCaption();
+    // A new object is typed from its first field on: once the form has
+    // built its pages, that field has the focus.
+    if (frame->GetObjectId() == 0) CallAfter([this] { FocusFirstField(); });
   }
   Layout();
+}
+
+void BaseTabForm::FocusFirstField() {
+  if (BaseTabPage* page = GetPage(GetCurrentPageId()))
+    if (wxWindow* field = FirstField(page)) field->SetFocus();
 }
 
 int BaseTabForm::FindTab(uint32_t pageId) const {

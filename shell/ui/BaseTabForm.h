@@ -62,6 +62,8 @@ public:
   // The page of a tab, created on first use; null for an id without a tab
   // or one the form does not know.
   virtual BaseTabPage* GetPage(uint32_t pageId);
+  // The focus to the first field of the page shown.
+  void FocusFirstField();
   // Appends a tab unless one carries the page id (then nothing changes).
   void AddTab(uint32_t pageId, const std::wstring& caption);
   // Removes the tab and destroys its page.

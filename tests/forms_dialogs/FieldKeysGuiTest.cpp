@@ -148,6 +148,40 @@ TEST_F(FieldKeysGuiTest, AmountsTypedWithTheLocalesThousandsSeparatorAreRecorded
   }
 }
 
+// The edit dialog's labels carry mnemonics: Alt with the underlined letter
+// takes the focus to the label's field, both ways.
+TEST_F(FieldKeysGuiTest, AltWithALabelsLetterMovesToItsField) {
+  struct Case {
+    int kind;
+    char first, second;
+  };
+  for (const Case& c : {Case{kRefMeasurements, 'n', 's'}, Case{kRefTaxes, 's', 'p'},
+                        Case{kRefDaysConditions, 'n', 'a'}, Case{kRefTemplates, 'n', 'f'}}) {
+    SCOPED_TRACE(c.kind);
+    RefDataEdit2Dlg dialog(0, c.kind, nullptr);
+    bool second = false;
+    bool first = false;
+    ModalScript script;
+    script.Then<RefDataEdit2Dlg>([&](RefDataEdit2Dlg& shown) {
+      wxTextCtrl* firstEdit = Edit(&shown, RefDataEdit2Dlg::kFirstEdit);
+      wxTextCtrl* secondEdit = Edit(&shown, RefDataEdit2Dlg::kSecondEdit);
+      FocusOn(firstEdit);
+      wxUIActionSimulator keys;
+      keys.Char(c.second, wxMOD_ALT);
+      WaitFor([&] { return wxWindow::FindFocus() == secondEdit; });
+      second = wxWindow::FindFocus() == secondEdit;
+      keys.Char(c.first, wxMOD_ALT);
+      WaitFor([&] { return wxWindow::FindFocus() == firstEdit; });
+      first = wxWindow::FindFocus() == firstEdit;
+      Click(&shown, platform::IDCANCEL);
+    });
+    EXPECT_EQ(dialog.ShowModal(), platform::IDCANCEL);
+    EXPECT_TRUE(script.IsDone());
+    EXPECT_TRUE(second);
+    EXPECT_TRUE(first);
+  }
+}
+
 // Return in a field presses OK, as in the system's dialogs: the dialog saves
 // and ends, in a dialog that names no default button of its own.
 TEST_F(FieldKeysGuiTest, ReturnInAFieldPressesOk) {

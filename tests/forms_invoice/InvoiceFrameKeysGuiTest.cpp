@@ -2,6 +2,9 @@
 // form's text fields deletes text, in the lines list it deletes the lines.
 #include "InvoiceFormFixture.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <wx/app.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
@@ -64,6 +67,52 @@ protected:
   Document m_document;
   DocTemplate m_template{InvoiceFrame::kResourceId, CreateInvoiceFrame, CreateInvoiceFormView};
 };
+
+// Tab runs through the form's controls in the order of its layout: From, To,
+// the dates, payment, delay, template, the lines and the footer.
+TEST_F(InvoiceFrameKeysGui, TabFollowsTheFormsLayout) {
+  InvoiceFrame* frame = OpenWithOneLine();
+  ASSERT_TRUE(frame);
+  InvoiceForm* form = frame->GetForm();
+  const std::vector<int> layout = {
+      InvoiceForm::kFromMyCompany, InvoiceForm::kSupplierName,  InvoiceForm::kChooseSupplier,
+      InvoiceForm::kFromAddresses, InvoiceForm::kFromAddress,   InvoiceForm::kToMyCompany,
+      InvoiceForm::kClientName,    InvoiceForm::kChooseClient,  InvoiceForm::kToAddresses,
+      InvoiceForm::kToAddress,     InvoiceForm::kDate,          InvoiceForm::kPaid,
+      InvoiceForm::kPaidDate,      InvoiceForm::kDays,          InvoiceForm::kTemplate,
+      InvoiceForm::kLines,         InvoiceForm::kWithoutTax,    InvoiceForm::kDiscountPercent,
+      InvoiceForm::kDiscount,      InvoiceForm::kTax,           InvoiceForm::kTotal};
+  // The place in the layout of the control that holds the focus.
+  auto focused = [&]() -> int {
+    for (wxWindow* window = wxWindow::FindFocus(); window && window != form; window = window->GetParent()) {
+      const auto at = std::find(layout.begin(), layout.end(), window->GetId());
+      if (at != layout.end()) return static_cast<int>(at - layout.begin());
+    }
+    return -1;
+  };
+  // A choice holds the focus in a part of its own that reports no window:
+  // those steps are passed over.
+  form->FindWindow(InvoiceForm::kFromAddress)->SetFocus();
+  ASSERT_TRUE(WaitFor([&] { return focused() == 4; }));
+  std::vector<int> visited = {focused()};
+  wxUIActionSimulator keys;
+  for (int press = 0; press < 30; ++press) {
+    const wxWindow* before = wxWindow::FindFocus();
+    keys.Char(WXK_TAB);
+    WaitFor([&] { return wxWindow::FindFocus() != before; });
+    const int place = focused();
+    if (place < 0) continue;
+    if (place <= visited.back()) break;  // round to the start
+    visited.push_back(place);
+  }
+  std::vector<int> ids;
+  for (int place : visited) ids.push_back(layout[place]);
+  // Every field a user types in or chooses from is on the way, in order.
+  for (int id : {InvoiceForm::kFromAddress, InvoiceForm::kChooseClient, InvoiceForm::kToAddress,
+                 InvoiceForm::kDate, InvoiceForm::kPaid, InvoiceForm::kLines, InvoiceForm::kDiscountPercent,
+                 InvoiceForm::kTotal})
+    EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id << " is not reached in layout order";
+}
 
 // Delete deletes the character after the caret in each text field, with a
 // line selected, and neither asks about nor deletes the line.

@@ -75,6 +75,22 @@ protected:
   DocTemplate m_inputs{ItemInputFrame::kResourceId, CreateItemInputFrame, CreateItemInputView};
 };
 
+// A form opened for a new item takes what is typed first into its first
+// field, the item's name.
+TEST_F(ItemWindowsKeysGui, ANewItemsFormTakesTheFirstKeysIntoItsName) {
+  ItemFrame* frame = OpenItem(0);
+  ASSERT_TRUE(frame);
+  frame->Show();
+  frame->Raise();
+  ASSERT_TRUE(WaitUntil([&] { return frame->IsActive(); }));
+  auto* details = dynamic_cast<ItemPage3*>(frame->GetForm()->GetPage(Tabs::kDetails));
+  ASSERT_TRUE(details);
+  wxUIActionSimulator keys;
+  keys.Text("Bolt");
+  EXPECT_TRUE(WaitUntil([&] { return details->GetNameEdit()->GetValue() == L"Bolt"; }))
+      << details->GetNameEdit()->GetValue();
+}
+
 // Real keys in the shown frame: Delete deletes the character after the
 // caret in each text field of the details page, and runs no command there.
 TEST_F(ItemWindowsKeysGui, TheDeleteKeyDeletesTextInTheDetailsFields) {

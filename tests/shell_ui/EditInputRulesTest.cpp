@@ -40,6 +40,9 @@ TEST(EditInputRulesTest, KeyFilterByInputType) {
       {kInputInteger, 'A', L"12", 2, 2, true, wxMOD_CONTROL},  // select all
       {kInputInteger, 'C', L"12", 0, 2, true, wxMOD_CONTROL},  // copy
       {kInputInteger, 'B', L"12", 0, 2, false, wxMOD_CONTROL},
+      {kInputInteger, WXK_ALT, L"12", 2, 2, true, wxMOD_ALT},    // Alt shows the mnemonics
+      {kInputDecimal, 'S', L"12", 2, 2, true, wxMOD_ALT},        // and Alt+S goes to its label's field
+      {kInputDecimal, 'S', L"12", 2, 2, false, wxMOD_ALT | wxMOD_CONTROL},
       {kInputDecimal, 'A', L"", 0, 0, false},
       {kInputDecimal, '-', L"", 0, 0, true},                     // minus at the start
       {kInputDecimal, WXK_NUMPAD_SUBTRACT, L"5", 0, 0, true},
