@@ -175,7 +175,10 @@ void SetDatabaseRecovery(DatabaseRecovery recovery) {
 
 ibase::ibDatabase* GetDatabase() {
   auto& state = State();
-  if (state.lost) {
+  // Not under an open unit of work: its statements fail on the lost
+  // connection until it is rolled back, so it never commits half of itself
+  // on a new one.
+  if (state.lost && !state.transaction) {
     Reconnect();
     return state.connection;
   }

@@ -73,4 +73,36 @@ TEST_F(LostServer, TheActionAfterTheLostConnectionAttachesAgain) {
   EXPECT_EQ(ItemCount(), L"2");
 }
 
+// A unit of work under way when the server restarts fails as a whole: its
+// later statements fail on the lost connection too, none of it is stored,
+// and the action after it attaches again.
+TEST_F(LostServer, AUnitOfWorkUnderWayFailsWholeAndTheNextOneWorks) {
+  std::wstring failure;
+  try {
+    TransactionScope scope;
+    Invoice::Item first;
+    first.SetName(L"First of two");
+    first.Save();
+    m_server->Restart();
+    Invoice::Item second;
+    second.SetName(L"Second of two");
+    // A caller that goes on after a failed statement, and reads, still
+    // commits nothing.
+    try {
+      second.Save();
+    } catch (const Invoice::DbException&) {
+    }
+    try {
+      ItemCount();
+    } catch (const Invoice::DbException&) {
+    }
+    scope.Commit();
+  } catch (const Invoice::DbException& error) {
+    failure = error.GetText();
+  }
+  EXPECT_EQ(failure, kConnectionLostText);
+  EXPECT_EQ(SaveItem(L"After"), L"");
+  EXPECT_EQ(ItemCount(), L"1");
+}
+
 }  // namespace
