@@ -110,6 +110,25 @@ TEST_F(StartupGuiTest, OlderDatabaseIsUpgradedAfterYes) {
   EXPECT_NE(MainFrame(), nullptr);
 }
 
+// The constraint the upgrade replaces is gone from the file (another tool
+// dropped it): the upgrade goes on, and its message says so.
+TEST_F(StartupGuiTest, TheUpgradeMessageNamesAConstraintToReplaceThatWasNotFound) {
+  UseLegacyDatabase(L"1.205");
+  {
+    TransactionScope scope;
+    ExecuteSql(L"ALTER TABLE INVOICES DROP CONSTRAINT INTEG_71");
+    scope.Commit();
+  }
+  m_messages.QueueAnswer(platform::IDYES);
+  ASSERT_EQ(Start(), Result::Started);
+  ASSERT_EQ(m_messages.Shown().size(), 2u);
+  const std::wstring& done = m_messages.Shown()[1].text;
+  EXPECT_EQ(done.rfind(std::wstring(kUpgradeDone) + L"\n\n", 0), 0u) << platform::ToUtf8(done);
+  EXPECT_NE(done.find(L"INTEG_71"), std::wstring::npos) << platform::ToUtf8(done);
+  EXPECT_NE(done.find(L"INVOICES"), std::wstring::npos) << platform::ToUtf8(done);
+  EXPECT_EQ(StoredVersion(), L"1.206");
+}
+
 TEST_F(StartupGuiTest, AnsweringNoLeavesTheOlderDatabaseAndEnds) {
   UseLegacyDatabase(L"1.205");
   m_messages.QueueAnswer(platform::IDNO);
