@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include <wx/dialog.h>
@@ -15,33 +16,28 @@ namespace {
 // GTK's own response for Cancel.
 constexpr int kGtkResponseCancel = -6;
 
-// A wx dialog, or a loop of the toolkit's own with the way to end it.
 struct OpenDialog {
-  const void* key = nullptr;
   wxDialog* dialog = nullptr;
-  std::function<void()> cancel;
   bool cancelled = false;
 };
 
-std::vector<OpenDialog>& OpenDialogs() {
-  static std::vector<OpenDialog> open;  // outermost first
-  return open;
-}
-
-void Forget(const void* key) {
-  std::vector<OpenDialog>& open = OpenDialogs();
-  const auto found =
-      std::find_if(open.rbegin(), open.rend(), [key](const OpenDialog& entry) { return entry.key == key; });
-  if (found != open.rend()) open.erase(std::next(found).base());
-}
-
 class ModalDialogWatch : public wxModalDialogHook {
+public:
+  std::vector<OpenDialog>& Open() { return m_open; }
+
 protected:
   int Enter(wxDialog* dialog) override {
-    OpenDialogs().push_back({dialog, dialog, nullptr});
+    m_open.push_back({dialog});
     return wxID_NONE;
   }
-  void Exit(wxDialog* dialog) override { Forget(dialog); }
+  void Exit(wxDialog* dialog) override {
+    const auto found = std::find_if(m_open.rbegin(), m_open.rend(),
+                                    [dialog](const OpenDialog& open) { return open.dialog == dialog; });
+    if (found != m_open.rend()) m_open.erase(std::next(found).base());
+  }
+
+private:
+  std::vector<OpenDialog> m_open;  // outermost first
 };
 
 ModalDialogWatch* g_watch = nullptr;
@@ -52,7 +48,34 @@ bool IsToolkitDialog(wxDialog* dialog) {
   return IsGtkType(dialog->GetHandle(), "GtkDialog");
 }
 
+// Stands for a loop of the toolkit's own among wx's modal dialogs, a dialog
+// without a window: it is modal while the loop runs, and ending it ends the
+// loop. Through wx's hooks every copy of this code sees it, also the one
+// linked into a library that runs the loop.
+class ToolkitLoopStandIn : public wxDialog {
+public:
+  explicit ToolkitLoopStandIn(std::function<void()> cancel) : m_cancel(std::move(cancel)) {}
+
+  bool IsModal() const override { return true; }
+  void EndModal(int) override {
+    if (std::function<void()> cancel = std::exchange(m_cancel, nullptr)) cancel();
+  }
+
+private:
+  std::function<void()> m_cancel;
+};
+
 }  // namespace
+
+ToolkitModalLoop::ToolkitModalLoop(std::function<void()> cancel)
+    : m_standIn(new ToolkitLoopStandIn(std::move(cancel))) {
+  wxModalDialogHook::CallEnter(m_standIn);
+}
+
+ToolkitModalLoop::~ToolkitModalLoop() {
+  wxModalDialogHook::CallExit(m_standIn);
+  delete m_standIn;
+}
 
 void WatchModalDialogs() {
   if (g_watch) return;
@@ -60,25 +83,13 @@ void WatchModalDialogs() {
   g_watch->Register();
 }
 
-ToolkitModalLoop::ToolkitModalLoop(std::function<void()> cancel) {
-  OpenDialogs().push_back({this, nullptr, std::move(cancel)});
-}
-
-ToolkitModalLoop::~ToolkitModalLoop() {
-  Forget(this);
-}
-
 bool CancelInnermostModalDialog() {
-  if (OpenDialogs().empty()) return false;
-  OpenDialog& innermost = OpenDialogs().back();
+  if (!g_watch || g_watch->Open().empty()) return false;
+  OpenDialog& innermost = g_watch->Open().back();
   if (innermost.cancelled) return true;
   innermost.cancelled = true;
   wxDialog* dialog = innermost.dialog;
-  if (!dialog) {
-    // Copied: ending the loop may take it off the list.
-    const std::function<void()> cancel = innermost.cancel;
-    if (cancel) cancel();
-  } else if (IsToolkitDialog(dialog))
+  if (IsToolkitDialog(dialog))
     g_signal_emit_by_name(static_cast<void*>(dialog->GetHandle()), "response", kGtkResponseCancel);
   else if (dialog->IsModal())
     dialog->EndModal(wxID_CANCEL);

@@ -12,18 +12,24 @@
 
 #include <functional>
 
+class wxDialog;
+
 namespace platform {
 
 // A modal loop that the toolkit runs on its own, unseen by wx (the
-// desktop's print dialog and the sending of its job): registered as an open
-// dialog for as long as the object lives, and ended, when it is the
-// innermost, by `cancel`.
+// desktop's print dialog and the sending of its job): shown to wx's modal
+// hooks as an open dialog for as long as the object lives, so that every
+// watch sees it (also the program's, when a library runs the loop), and
+// ended, when it is the innermost, by `cancel`.
 class ToolkitModalLoop {
 public:
   explicit ToolkitModalLoop(std::function<void()> cancel);
   ~ToolkitModalLoop();
   ToolkitModalLoop(const ToolkitModalLoop&) = delete;
   ToolkitModalLoop& operator=(const ToolkitModalLoop&) = delete;
+
+private:
+  wxDialog* m_standIn;
 };
 
 // Starts keeping track of every modal dialog shown from now on.

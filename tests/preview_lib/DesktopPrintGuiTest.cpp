@@ -248,6 +248,7 @@ TEST_F(DesktopPrint, APaperOrOrientationTheInvoiceDoesNotFitScalesTheWholePageOn
 }
 
 TEST_F(DesktopPrint, AProgramThatMustEndEndsTheDialogAsCancel) {
+  platform::WatchModalDialogs();  // as the program does at start-up
   CReportGenerator report;
   report.SetDocumentName(L"Never printed");
   corvane::test::SaveTemplate({LabelItem(L"Some text", InchRect{1.0, 1.0, 4.0, 1.4})}, m_dir / "one.zlt");
