@@ -47,6 +47,9 @@ platform::gdi::PrintJob TemplatePrintJob(CPlandelView& view, const std::wstring&
   const double ppi = view.GetPaperPixelsPerInch();
   job.paperWidthInches = view.GetPaperSize().x / ppi;
   job.paperHeightInches = view.GetPaperSize().y / ppi;
+  // The canvas's page is the printable part of a paper: it goes on the
+  // printer's own paper (scaled down only where it does not fit).
+  job.startOnLaidOutPaper = false;
   job.drawPage = [&view](platform::gdi::Canvas& canvas, int32_t) {
     auto& device = dynamic_cast<platform::gdi::DeviceContext&>(canvas);
     DrawPage(view, device, device.GetDC(), device.GetMetrics().pixelsPerInchX);

@@ -161,8 +161,10 @@ PrintDialogResult PrintThroughSystem(wxWindow* parent, const PrintDialogChoices&
   gtk_print_operation_set_unit(op, GTK_UNIT_POINTS);
   gtk_print_operation_set_embed_page_setup(op, TRUE);
   gtk_print_operation_set_support_selection(op, choices.selection ? TRUE : FALSE);
-  GObjectRef<GtkPageSetup> setup(PageSetupFor(job));
-  gtk_print_operation_set_default_page_setup(op, setup.object);
+  if (job.startOnLaidOutPaper) {
+    GObjectRef<GtkPageSetup> setup(PageSetupFor(job));
+    gtk_print_operation_set_default_page_setup(op, setup.object);
+  }
   if (GtkPrintSettings* kept = LastPrinterSettings()) {
     GObjectRef<GtkPrintSettings> settings(gtk_print_settings_copy(kept));
     gtk_print_operation_set_print_settings(op, settings.object);

@@ -51,6 +51,8 @@ struct PrintJob {
   // The paper the pages are laid out for, portrait; A4 by default.
   double paperWidthInches = 210.0 / 25.4;
   double paperHeightInches = 297.0 / 25.4;
+  // Whether the dialog starts on that paper; otherwise on the printer's own.
+  bool startOnLaidOutPaper = true;
 };
 
 enum class PrintDialogResult { Printed, Cancelled, Failed };
