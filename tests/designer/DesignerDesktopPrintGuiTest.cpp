@@ -1,0 +1,59 @@
+// The designer's File > Print through the desktop's own print dialog into a
+// CUPS queue of the test's own (tests/support/TestPrintQueue.h): the job is
+// named after the template file and carries its page.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include "DesignerTestSupport.h"
+#include "DesktopPrintDialog.h"
+#include "TestEnvironment.h"
+#include "TestPrintQueue.h"
+#include "common/TemplateFile.h"
+#include "common/TemplateItemBuilders.h"
+#include "designer/CMainFrame.h"
+#include "designer/CPlandelApp.h"
+#include "designer/DesignerCommands.h"
+#include "platform/MessageBox.h"
+
+namespace {
+
+using namespace designer;
+using namespace designer::test;
+
+using corvane::test::AnswerDesktopPrintDialog;
+using corvane::test::PrintDialogUse;
+using corvane::test::TestPrintQueue;
+
+TEST(DesignerDesktopPrint, AJobIsNamedAfterTheTemplateFile) {
+  TestPrintQueue queue;
+  ASSERT_TRUE(queue.Started()) << queue.Failure();
+  alarm(240);  // no dialog may hold the run up for good
+  corvane::test::TempDir dir;
+  const std::filesystem::path zlt = dir / "march-stock.zlt";
+  TemplateFile file;
+  file.AddItem(template_items::LabelItem(L"Thank you for your order", template_items::InchRect{1.0, 1.0, 4.0, 1.4}));
+  file.Save(zlt);
+
+  platform::MessageBoxRecorder boxes;
+  CPlandelApp app;
+  ASSERT_TRUE(app.InitInstance(zlt.wstring()));
+  Pump();
+  PrintDialogUse use;
+  use.printer = TestPrintQueue::kQueueName;
+  AnswerDesktopPrintDialog answer(use);
+  Command(app.GetMainFrame(), ID_FILE_PRINT);
+  ASSERT_TRUE(answer.Seen().ready) << answer.Seen().failure;
+  const auto jobs = queue.WaitForJobs(1, std::chrono::seconds(30));
+  ASSERT_TRUE(jobs);
+  ASSERT_EQ(jobs->size(), 1u);
+  EXPECT_EQ(jobs->front().name, "march-stock.zlt");
+  EXPECT_EQ(corvane::test::PdfPageCount(jobs->front().document), 1);
+  const std::string text = corvane::test::PdfTextOf(jobs->front().document);
+  EXPECT_NE(text.find("Thank you for your order"), std::string::npos) << text;
+  EXPECT_TRUE(boxes.Shown().empty());
+  CloseAndWait(app);
+  alarm(0);
+}
+
+}  // namespace
