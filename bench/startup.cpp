@@ -1,25 +1,27 @@
-// Start-up of the main program to a filled invoice list on a large database,
-// beside the time of the queries that start-up cannot do without. Needs a
-// display (xvfb-run).
+// Start-up of the main program to a filled invoice list on a large database.
+// Needs a display (xvfb-run).
 //
 // The database is the one of the data_access benchmark (100,000 invoices of
 // 5 lines, ten years): data_access-100k.fdb beside this program, made by
 // running data_access first when it is not there yet. Each measured run
 // attaches the file, runs the application's start-up (version check, main
 // window with the navigation tree) and chooses a node of the tree, as a user
-// would; the list is filled when the choice returns.
+// would; the list is filled when the choice has returned and the window has
+// done what it does with the rows (nothing is left pending).
 //
-// Two floors, each measured in one go from a detached file: the file
-// attached, a plain wxFrame shown, then
+// The goal is set against an independent floor, in whole launches (process
+// start included): a bare wx window's process plus isql-fb printing the same
+// rows with their clients' names, attach included. The ratio of the
+// program's launch to that floor is the benchmark's figure.
+//
+// Beside it, in one process, two floors of the program's own queries, to see
+// where the time goes: the file attached, a plain wxFrame shown, then
 //  - list floor: the list's own queries (the invoice list query and the
 //    company names of its rows, through DataAccess on the same connection);
-//  - window floor: first the navigation tree's own queries as the tree runs
-//    them when it is built (the top-level item groups, and the invoice years,
-//    whose statements are fixed: two aggregates and one probe per year over
-//    INVOICES), then the list's queries. The window cannot show the tree
-//    without them, nor offer a year to choose.
-// Start-up to the filled list is set beside each floor as a ratio; "tree
-// queries" and "list queries" are the queries alone, on an attached file.
+//  - window floor: first the navigation tree's own queries (the top-level
+//    item groups, and the invoice years: two aggregates and one probe per
+//    year over INVOICES), then the list's queries.
+// "tree queries" and "list queries" are the queries alone, on an attached file.
 //
 // Memory: in a fresh process per list (this program run with --memory N),
 // the resident size when the main window is up, then the peak and the size
@@ -57,6 +59,7 @@
 #include "data/DbException.h"
 #include "data/objects/Invoice.h"
 #include "data/objects/ItemGroup.h"
+#include "platform/OleDateTime.h"
 #include "platform/TextCodec.h"
 #include "shell/CLeftView.h"
 #include "shell/CMainFrame.h"
@@ -133,9 +136,11 @@ Timing StartAndChoose(const std::string& database, const std::function<wxTreeIte
   auto* list = dynamic_cast<InvoicesView*>(app->GetMainFrame()->GetRightView());
   if (!list) throw std::runtime_error("no invoice list");
   list->Update();
+  // The list is filled when the window has shown it: what the toolkit does
+  // with the rows after the fill returns (measuring, drawing) is part of it.
+  Pump();
   timing.listFilled = Since(start);
   if (memory) {
-    Pump();
     memory->peakKb = StatusKb("VmHWM");
     memory->keptKb = StatusKb("VmRSS");
   }
@@ -213,6 +218,38 @@ struct Case {
   bool paid;
   bool unpaid;
 };
+
+// The rows the list shows, with the client's name of each, as one SELECT for
+// isql-fb: the same invoices in the same order.
+std::string IsqlListQuery(const Case& c) {
+  std::string where;
+  if (c.period.start != -1.0) {
+    const platform::CivilTime first = *platform::OleDateToCivil(c.period.start);
+    const platform::CivilTime last = *platform::OleDateToCivil(c.period.LastSecond());
+    char range[160];
+    std::snprintf(range, sizeof range,
+                  "I.DATUM BETWEEN '%04d-%02d-%02d %02d:%02d:%02d' AND '%04d-%02d-%02d %02d:%02d:%02d'",
+                  first.year, first.month, first.day, first.hour, first.minute, first.second, last.year,
+                  last.month, last.day, last.hour, last.minute, last.second);
+    where = range;
+  }
+  if (!(c.paid && c.unpaid)) {
+    if (!where.empty()) where += " AND ";
+    where += c.paid ? "I.PAID <> 0" : "I.PAID = 0";
+  }
+  return "SELECT I.OBJECT_ID, I.INVOICE_NUM, C.NAME, I.DATUM, I.DAYS_CONDITION, I.TOTAL_AMOUNT, I.PAID, "
+         "I.PAID_ON FROM INVOICES I LEFT JOIN COMPANIES C ON C.OBJECT_ID = I.COMPANY_OBJECT_ID" +
+         (where.empty() ? std::string() : " WHERE " + where) + " ORDER BY I.DATUM DESC;\n";
+}
+
+// isql-fb as found on the PATH (posix_spawn takes a path).
+std::string IsqlPath() {
+  for (const char* folder : {"/usr/bin", "/usr/local/bin", "/bin"}) {
+    const fs::path path = fs::path(folder) / "isql-fb";
+    if (fs::exists(path)) return path.string();
+  }
+  return "isql-fb";
+}
 
 }  // namespace
 
@@ -324,37 +361,40 @@ int main(int argc, char** argv) {
           frame);
 
       // Whole launches as a person sees them, process start included: this
-      // program started afresh to a filled list, beside a floor of two
-      // processes, a bare wx window and one that only attaches and runs the
-      // tree's and the list's queries. Turns are taken, after one unmeasured
-      // turn; min and median of each.
+      // program started afresh to a filled list, beside an independent floor
+      // of two processes, a bare wx window and isql-fb printing the same rows
+      // with their clients' names (attach included). Turns are taken, after
+      // one unmeasured turn; min and median of each.
       DisconnectDatabase();
       const std::string self = fs::absolute(argv[0]).string();
       const std::string window = (folder / "startup_window").string();
-      const std::string queries = (folder / "startup_queries").string();
       double load[3] = {};
       getloadavg(load, 3);
       std::printf("\nwhole launch, %d turns (load average %.2f %.2f %.2f)\n", kRuns, load[0], load[1], load[2]);
       std::printf("%-32s %17s %17s %17s %17s %15s\n", "list", "launch min/med", "window min/med",
-                  "queries min/med", "floor min/med", "ratio min/med");
+                  "isql-fb min/med", "floor min/med", "ratio min/med");
       for (size_t index = 0; index < std::size(cases); ++index) {
         const std::string list = std::to_string(index);
-        std::vector<double> launches, windows, queryRuns, floors;
+        const fs::path script = work / ("rows-" + list + ".sql");
+        std::ofstream(script) << IsqlListQuery(cases[index]);
+        const std::vector<std::string> isql = {IsqlPath(), "-q", "-user", "SYSDBA", "-i", script.string(),
+                                               database.string()};
+        std::vector<double> launches, windows, isqlRuns, floors;
         for (int run = 0; run <= kRuns; ++run) {
           const double launch = ProcessSeconds({self, "--launch", list, database.string()});
           const double bare = ProcessSeconds({window}, true);
-          const double attach = ProcessSeconds({queries, list, database.string()});
-          if (launch < 0 || bare < 0 || attach < 0) throw std::runtime_error("a launch failed");
+          const double printed = ProcessSeconds(isql);
+          if (launch < 0 || bare < 0 || printed < 0) throw std::runtime_error("a launch failed");
           if (run == 0) continue;
           launches.push_back(launch);
           windows.push_back(bare);
-          queryRuns.push_back(attach);
-          floors.push_back(bare + attach);
+          isqlRuns.push_back(printed);
+          floors.push_back(bare + printed);
         }
         const auto min = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
         std::printf("%-32s %7.3fs/%7.3fs %7.3fs/%7.3fs %7.3fs/%7.3fs %7.3fs/%7.3fs %6.2fx/%6.2fx\n",
                     cases[index].name, min(launches), MedianOf(launches), min(windows), MedianOf(windows),
-                    min(queryRuns), MedianOf(queryRuns), min(floors), MedianOf(floors),
+                    min(isqlRuns), MedianOf(isqlRuns), min(floors), MedianOf(floors),
                     min(launches) / min(floors), MedianOf(launches) / MedianOf(floors));
       }
     }
