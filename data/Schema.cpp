@@ -204,15 +204,20 @@ const std::vector<std::wstring> kStatements = {
     L"ON DELETE CASCADE)",
 };
 
-// DATUM twice: the engine walks an ascending index for MIN and for a
-// period's rows, a descending one for MAX and for the lists' newest-first
-// order. Walking that order, PAID's index leaves out the invoices an unpaid
-// list does not show without reading them.
+// The stock lines of an invoice, an item or a receipt are listed in OBJECT_ID
+// order: an index on the looked-up column and OBJECT_ID can give them in that
+// order straight away (the engine takes it once the index's statistics are
+// measured on rows, as when it is made on a file that holds them); else it
+// picks the lines through the index while walking the key in order. DATUM twice: the engine walks an ascending
+// index for MIN and for a period's rows, a descending one for MAX and for the
+// lists' newest-first order. Walking that order, PAID's index leaves out the
+// invoices an unpaid list does not show without reading them.
 const std::vector<IndexDeclaration> kLookupIndexes = {
-    {L"IDX_ITEM_OUTPUT_INVOICE", L"ITEM_OUTPUT", L"INVOICE_OBJECT_ID", false},
-    {L"IDX_ITEM_OUTPUT_ITEM", L"ITEM_OUTPUT", L"ITEM_OBJECT_ID", false},
-    {L"IDX_ITEM_OUTPUT_ITEM_INPUT", L"ITEM_OUTPUT", L"ITEM_INPUT_ID", false},
-    {L"IDX_ITEM_INPUT_ITEM", L"ITEM_INPUT", L"ITEM_OBJECT_ID", false},
+    {L"IDX_ITEM_OUTPUT_BY_INVOICE", L"ITEM_OUTPUT", L"INVOICE_OBJECT_ID, OBJECT_ID", false},
+    {L"IDX_ITEM_OUTPUT_BY_ITEM", L"ITEM_OUTPUT", L"ITEM_OBJECT_ID, OBJECT_ID", false},
+    {L"IDX_ITEM_OUTPUT_BY_INPUT", L"ITEM_OUTPUT", L"ITEM_INPUT_ID, OBJECT_ID", false},
+    {L"IDX_ITEM_INPUT_BY_INVOICE", L"ITEM_INPUT", L"INVOICE_OBJECT_ID, OBJECT_ID", false},
+    {L"IDX_ITEM_INPUT_BY_ITEM", L"ITEM_INPUT", L"ITEM_OBJECT_ID, OBJECT_ID", false},
     {L"IDX_INVOICES_DATUM", L"INVOICES", L"DATUM", false},
     {L"IDX_INVOICES_DATUM_DESC", L"INVOICES", L"DATUM", true},
     {L"IDX_INVOICES_PAID", L"INVOICES", L"PAID", false},
@@ -291,7 +296,7 @@ const std::vector<IndexDeclaration>& LookupIndexes() {
 
 std::wstring CreateIndexStatement(const IndexDeclaration& index) {
   return std::wstring(L"CREATE ") + (index.descending ? L"DESCENDING " : L"") + L"INDEX " + index.name +
-         L" ON " + index.table + L" (" + index.column + L")";
+         L" ON " + index.table + L" (" + index.columns + L")";
 }
 
 std::vector<std::wstring> LookupIndexStatements() {

@@ -34,7 +34,7 @@ const std::vector<std::wstring>& CurrentSchemaStatements();
 struct IndexDeclaration {
   const wchar_t* name;
   const wchar_t* table;
-  const wchar_t* column;
+  const wchar_t* columns;  // "COLUMN" or "COLUMN, OBJECT_ID"
   bool descending;
 };
 const std::vector<IndexDeclaration>& LookupIndexes();

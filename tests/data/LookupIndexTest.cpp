@@ -102,25 +102,31 @@ const std::vector<LookupCase>& Cases() {
          std::vector<ItemOutputRecord> records;
          data.LoadItemOutputsOfInvoice(7, records);
        },
-       {{L"ITEM_OUTPUT", {L"IDX_ITEM_OUTPUT_INVOICE"}}}},
+       {{L"ITEM_OUTPUT", {L"IDX_ITEM_OUTPUT_BY_INVOICE"}}}},
       {"the issues of an item",
        [](DataAccess& data) {
          std::vector<ItemOutputRecord> records;
          data.LoadItemOutputsOfItem(7, records);
        },
-       {{L"ITEM_OUTPUT", {L"IDX_ITEM_OUTPUT_ITEM"}}}},
+       {{L"ITEM_OUTPUT", {L"IDX_ITEM_OUTPUT_BY_ITEM"}}}},
       {"the issues taken from a receipt",
        [](DataAccess& data) {
          std::vector<ItemOutputRecord> records;
          data.LoadItemOutputsOfInput(7, records);
        },
-       {{L"ITEM_OUTPUT", {L"IDX_ITEM_OUTPUT_ITEM_INPUT"}}}},
+       {{L"ITEM_OUTPUT", {L"IDX_ITEM_OUTPUT_BY_INPUT"}}}},
+      {"the receipts of an invoice",
+       [](DataAccess& data) {
+         std::vector<ItemInputRecord> records;
+         data.LoadItemInputsOfInvoice(7, records);
+       },
+       {{L"ITEM_INPUT", {L"IDX_ITEM_INPUT_BY_INVOICE", L"FR_ITEM_INPUT_INVOICES"}}}},
       {"the receipts of an item",
        [](DataAccess& data) {
          std::vector<ItemInputRecord> records;
          data.LoadItemInputsOfItem(7, records);
        },
-       {{L"ITEM_INPUT", {L"IDX_ITEM_INPUT_ITEM"}}}},
+       {{L"ITEM_INPUT", {L"IDX_ITEM_INPUT_BY_ITEM"}}}},
       {"the invoices of a month",
        [](DataAccess& data) {
          std::vector<InvoiceListRecord> records;
@@ -172,14 +178,22 @@ const std::vector<LookupCase>& Cases() {
 
 class LookupIndexTest : public SchemaDatabaseTest, public ::testing::WithParamInterface<LookupCase> {
 protected:
-  // One invoice of 2024 and 2025, so that the years' probes run.
-  void AddInvoices() {
+  // Invoices of 2024 and 2025, so that the years' probes run, each with a
+  // receipt and an issue line: the engine plans for tables that hold rows.
+  void AddRows() {
     TransactionScope scope;
     for (const wchar_t* date : {L"2024-03-09 10:00:00", L"2025-01-02 10:00:00"}) {
-      ExecuteSql(L"INSERT INTO OBJECTS (CREATED_ON) VALUES (CURRENT_TIMESTAMP)");
+      const auto newObject = [] { ExecuteSql(L"INSERT INTO OBJECTS (CREATED_ON) VALUES (CURRENT_TIMESTAMP)"); };
+      newObject();
       ExecuteSql(std::wstring(L"INSERT INTO INVOICES (OBJECT_ID,INVOICE_NUM,DATUM,PAID,INVOICE_TYPE) "
                               L"SELECT MAX(OBJECT_ID), 'N' || MAX(OBJECT_ID), '") +
                  date + L"', 0, 0 FROM OBJECTS");
+      newObject();
+      ExecuteSql(L"INSERT INTO ITEM_INPUT (OBJECT_ID,INVOICE_OBJECT_ID,QUANTITY,INPUT_SOURCE_TYPE) "
+                 L"SELECT MAX(OBJECT_ID), MAX(OBJECT_ID) - 1, 5, 1 FROM OBJECTS");
+      newObject();
+      ExecuteSql(L"INSERT INTO ITEM_OUTPUT (OBJECT_ID,INVOICE_OBJECT_ID,ITEM_INPUT_ID,QUANTITY,OUTPUT_DEST_TYPE) "
+                 L"SELECT MAX(OBJECT_ID), MAX(OBJECT_ID) - 2, MAX(OBJECT_ID) - 1, 1, 2 FROM OBJECTS");
     }
     scope.Commit();
   }
@@ -187,7 +201,7 @@ protected:
 
 TEST_P(LookupIndexTest, EveryStatementOfTheRoadReadsThroughAnIndex) {
   const LookupCase& c = GetParam();
-  AddInvoices();
+  AddRows();
   std::vector<std::wstring> statements;
   {
     CallRecorder recorder;
