@@ -336,7 +336,7 @@ std::wstring SeedBlock() {
 constexpr int kSavedLines = 20;
 // A save or an open takes milliseconds: more turns than the queries, for a
 // steady median.
-constexpr int kSaveRuns = 15;
+constexpr int kSaveRuns = 30;
 
 // Column 0 of the first `count` rows of a query.
 std::vector<int> FirstIds(const std::wstring& sql, size_t count) {

@@ -204,6 +204,8 @@ const std::vector<std::wstring> kStatements = {
     L"ON DELETE CASCADE)",
 };
 
+// ITEM_OUTPUT.ITEM_OBJECT_ID has none: a new invoice's lines name many items,
+// and such an index cost every save a written page per line on a large file.
 // The stock lines of an invoice, an item or a receipt are listed in OBJECT_ID
 // order: an index on the looked-up column and OBJECT_ID can give them in that
 // order straight away (the engine takes it once the index's statistics are
@@ -214,7 +216,6 @@ const std::vector<std::wstring> kStatements = {
 // invoices an unpaid list does not show without reading them.
 const std::vector<IndexDeclaration> kLookupIndexes = {
     {L"IDX_ITEM_OUTPUT_BY_INVOICE", L"ITEM_OUTPUT", L"INVOICE_OBJECT_ID, OBJECT_ID", false},
-    {L"IDX_ITEM_OUTPUT_BY_ITEM", L"ITEM_OUTPUT", L"ITEM_OBJECT_ID, OBJECT_ID", false},
     {L"IDX_ITEM_OUTPUT_BY_INPUT", L"ITEM_OUTPUT", L"ITEM_INPUT_ID, OBJECT_ID", false},
     {L"IDX_ITEM_INPUT_BY_INVOICE", L"ITEM_INPUT", L"INVOICE_OBJECT_ID, OBJECT_ID", false},
     {L"IDX_ITEM_INPUT_BY_ITEM", L"ITEM_INPUT", L"ITEM_OBJECT_ID, OBJECT_ID", false},

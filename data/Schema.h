@@ -26,8 +26,8 @@ inline constexpr wchar_t kObjectIdGenerator[] = L"GEN_OBJECTS_ID";
 const std::vector<std::wstring>& CurrentSchemaStatements();
 
 // The indexes on the columns the program looks rows up by or sorts by, beside
-// those of the keys: the lines of an invoice, the stock lines of an item or a
-// receipt, the invoices of a period or a client, an item's prices, a setting
+// those of the keys: the lines of an invoice, the receipts of an item, the
+// issues of a receipt, the invoices of a period or a client, an item's prices, a setting
 // by its name, the clients by name. A new file gets them with its tables,
 // an older one with the upgrade; a file of the current version made before
 // they existed gets the ones it lacks at start-up (AddMissingIndexes).

@@ -103,12 +103,6 @@ const std::vector<LookupCase>& Cases() {
          data.LoadItemOutputsOfInvoice(7, records);
        },
        {{L"ITEM_OUTPUT", {L"IDX_ITEM_OUTPUT_BY_INVOICE"}}}},
-      {"the issues of an item",
-       [](DataAccess& data) {
-         std::vector<ItemOutputRecord> records;
-         data.LoadItemOutputsOfItem(7, records);
-       },
-       {{L"ITEM_OUTPUT", {L"IDX_ITEM_OUTPUT_BY_ITEM"}}}},
       {"the issues taken from a receipt",
        [](DataAccess& data) {
          std::vector<ItemOutputRecord> records;
