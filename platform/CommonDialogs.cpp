@@ -51,6 +51,12 @@ std::optional<FontChoice> ShowFontDialog(const FontRequest& request) {
   chosen.underline = font.GetUnderlined();
   chosen.strikeOut = font.GetStrikethrough();
   chosen.colour = FromWx(dialog.GetFontData().GetColour());
+#ifdef __WXGTK__
+  // The desktop's font chooser has no effects.
+  chosen.effectsOffered = false;
+#else
+  chosen.effectsOffered = request.effects;
+#endif
   return chosen;
 }
 

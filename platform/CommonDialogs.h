@@ -34,6 +34,9 @@ struct FontChoice {
   bool underline = false;
   bool strikeOut = false;
   ColorRef colour = 0;  // the text colour chosen with the effects
+  // Whether the dialog offered underline and strike-out at all; when not,
+  // the two above say nothing of the user's choice.
+  bool effectsOffered = true;
 
   bool operator==(const FontChoice&) const = default;
 };

@@ -144,6 +144,7 @@ MessageBoxRecorder::~MessageBoxRecorder() {
 
 int MessageBoxRecorder::Answer(const ShownMessage& message) {
   m_shown.push_back(message);
+  if (m_whileShown) m_whileShown();
   if (!m_answers.empty()) {
     const int answer = m_answers.front();
     m_answers.pop_front();

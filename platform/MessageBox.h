@@ -4,6 +4,7 @@
 // that was shown, so no dialog ever opens under test.
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,9 @@ public:
   MessageBoxRecorder& operator=(const MessageBoxRecorder&) = delete;
 
   void QueueAnswer(int answer) { m_answers.push_back(answer); }
+  // Runs while each box is up, as the box's own loop runs what comes
+  // meanwhile (a real box takes the mouse from the window holding it).
+  void WhileShown(std::function<void()> action) { m_whileShown = std::move(action); }
   const std::vector<ShownMessage>& Shown() const { return m_shown; }
 
   int Answer(const ShownMessage& message);
@@ -70,6 +74,7 @@ public:
 private:
   std::deque<int> m_answers;
   std::vector<ShownMessage> m_shown;
+  std::function<void()> m_whileShown;
   MessageBoxRecorder* m_previous;
 };
 

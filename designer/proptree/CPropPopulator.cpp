@@ -1,5 +1,6 @@
 #include "designer/proptree/CPropPopulator.h"
 
+#include <algorithm>
 #include <functional>
 #include <type_traits>
 #include <vector>
@@ -237,8 +238,9 @@ bool CPropPopulator::IsEntityAlive() const {
 
 void CPropPopulator::ApplyToEntity() {
   if (!IsEntityAlive()) return;
-  if (!CheckInput()) {
+  if (const std::optional<std::wstring> refusal = CheckInput()) {
     UpdateFromEntity();
+    if (m_tree) m_tree->ReportRefusal(*refusal);
     return;
   }
   Writer writer(m_container);
@@ -252,6 +254,7 @@ void CPropPopulator::ApplyToEntity() {
 
 void CPropPopulator::Populate(CPropTree& tree) {
   tree.DeleteAllItems();
+  m_tree = &tree;
   m_items.clear();
   auto general = std::make_unique<CPropTreeItem>();
   general->SetLabelText(L"General");
@@ -297,18 +300,22 @@ void CPropPopulator::UpdateFromEntity() {
   }
 }
 
-bool CPropPopulator::CheckInput() const {
+std::optional<std::wstring> CPropPopulator::CheckInput() const {
   auto* x1 = static_cast<CPropTreeItemEdit*>(ItemOf(PropertyId::X1));
   auto* y1 = static_cast<CPropTreeItemEdit*>(ItemOf(PropertyId::Y1));
   auto* x2 = static_cast<CPropTreeItemEdit*>(ItemOf(PropertyId::X2));
   auto* y2 = static_cast<CPropTreeItemEdit*>(ItemOf(PropertyId::Y2));
-  if (!x1 || !y1 || !x2 || !y2) return true;
   const CDiagramEntityContainer* container = GetEntity() ? GetEntity()->GetContainer() : nullptr;
   const platform::gdi::Size paper = container ? container->GetVirtualSize() : platform::gdi::Size{};
-  auto refuse = [](const std::wstring& text) {
-    platform::ShowMessageBox(text, kAppTitle, platform::MB_OK | platform::MB_ICONEXCLAMATION);
-    return false;
-  };
+  if (auto* thickness = static_cast<CPropTreeItemEdit*>(ItemOf(PropertyId::Thickness))) {
+    // Letters give 0; a border wider than the page would black it out.
+    const int32_t widest = paper.cx > 0 && paper.cy > 0 ? std::min(paper.cx, paper.cy) : kModelCoordinateLimit;
+    const int32_t value = thickness->GetInt();
+    if (value < 0 || value > widest) {
+      return L"Thickness must be a whole number from 0 to " + std::to_wstring(widest) + L".";
+    }
+  }
+  if (!x1 || !y1 || !x2 || !y2) return std::nullopt;
   struct Edge {
     const wchar_t* name;
     CPropTreeItemEdit* item;
@@ -320,12 +327,12 @@ bool CPropPopulator::CheckInput() const {
     const int32_t extent = edge.extent > 0 ? edge.extent : kModelCoordinateLimit;
     const std::optional<int32_t> value = edge.item->ReadInt();
     if (!value || *value < 0 || *value > extent) {
-      return refuse(std::wstring(edge.name) + L" must be a whole number from 0 to " + std::to_wstring(extent) + L".");
+      return std::wstring(edge.name) + L" must be a whole number from 0 to " + std::to_wstring(extent) + L".";
     }
   }
-  if (Ordered() && *x1->ReadInt() > *x2->ReadInt()) return refuse(L"X1 must not be greater than X2.");
-  if (Ordered() && *y1->ReadInt() > *y2->ReadInt()) return refuse(L"Y1 must not be greater than Y2.");
-  return true;
+  if (Ordered() && *x1->ReadInt() > *x2->ReadInt()) return L"X1 must not be greater than X2.";
+  if (Ordered() && *y1->ReadInt() > *y2->ReadInt()) return L"Y1 must not be greater than Y2.";
+  return std::nullopt;
 }
 
 void CPropPopulator::Apply(Writer& writer) {

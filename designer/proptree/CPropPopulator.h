@@ -14,6 +14,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <span>
 #include <vector>
 
@@ -108,11 +110,10 @@ private:
   // The entity a row reads and writes; null when there is none.
   CDiagramEntity* OwnerOf(const Row& row) const;
   CPropTreeItem* ItemOf(PropertyId id) const;
-  // Whether what the items hold may be written; when not, the user has been
-  // told why and the items show the entity again. Each position a whole
+  // Why what the items hold may not be written; none when it may. Each position a whole
   // number on the paper and, when Ordered, X1 not right of X2 and Y1 not
-  // below Y2; tells the user the first that is not.
-  bool CheckInput() const;
+  // below Y2; names the first that is not.
+  std::optional<std::wstring> CheckInput() const;
   // Writes the rows; the positions last, so that the entity's attributes
   // are in place before it (and a child it places) moves. A field with
   // children (a repeat field's header) places them again after a move.
@@ -122,6 +123,8 @@ private:
   int32_t m_entityId = 0;
   CDiagramEntityContainer* m_container = nullptr;
   std::function<void()> m_redraw;
+  // The tree the items are in; it tells the user of a refusal.
+  CPropTree* m_tree = nullptr;
   std::vector<Shown> m_items;
 };
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "designer/TemplateFiles.h"
+#include "platform/MessageBox.h"
+
 namespace designer {
 namespace {
 
@@ -288,6 +291,15 @@ void CPropTree::UpdateMoveAllItems() {
 void CPropTree::RefreshItems(CPropTreeItem* item) {
   ForEach(item ? *item : m_root, [](CPropTreeItem& each) { each.OnRefresh(); });
   if (m_observer) m_observer->OnTreeValuesChanged();
+}
+
+void CPropTree::ReportRefusal(const std::wstring& text) {
+  if (m_observer) return m_observer->OnTreeRefusal(text);
+  ShowRefusal(text);
+}
+
+void CPropTree::ShowRefusal(const std::wstring& text) {
+  platform::ShowMessageBox(text, kAppTitle, platform::MB_OK | platform::MB_ICONEXCLAMATION);
 }
 
 int64_t CPropTree::SendNotify(int32_t code, CPropTreeItem* item) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "designer/proptree/CPropTreeItem.h"
@@ -42,6 +43,10 @@ public:
     virtual void OnTreeItemsChanged() = 0;
     virtual void OnTreeValuesChanged() = 0;
     virtual void OnTreeInputDisabled(bool /*disabled*/) {}
+    // A commit refused what an item holds; the window tells the user once
+    // the event that committed is over, so that nothing the box's own loop
+    // lets go is used afterwards.
+    virtual void OnTreeRefusal(const std::wstring& text) = 0;
   };
 
   // Style bits: only a tree with kNotify sends notifications.
@@ -179,6 +184,12 @@ public:
   // OnRefresh on the item and its descendants (all for null), then the
   // observer shows the values again.
   void RefreshItems(CPropTreeItem* item = nullptr);
+
+  // Tells the user why a commit was refused: through the window showing the
+  // tree, else at once.
+  void ReportRefusal(const std::wstring& text);
+  // The box that tells of a refusal.
+  static void ShowRefusal(const std::wstring& text);
 
   // Sends a notification when the style asks for them and a listener is
   // set; its answer, else 0.

@@ -69,26 +69,42 @@ public:
   ColourPalettePopup(wxWindow* parent, wxPoint at)
       : wxDialog(parent, wxID_ANY, wxString(), at, wxDefaultSize, wxBORDER_RAISED), m_at(at) {
     SetClientSize(CPropTreeItemColor::kPopupSize.cx, CPropTreeItemColor::kPopupSize.cy);
+    // The palette is drawn on a window of its own that takes the keys.
+    m_body = new wxWindow(this, wxID_ANY, wxPoint(0, 0), GetClientSize(), wxWANTS_CHARS | wxBORDER_NONE);
     // A modal dialog is centred on its parent when it is shown; the palette
     // belongs at its button, so it goes back there once it is on screen.
     Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
       if (event.IsShown()) {
         Move(m_at);
-        CallAfter([this] { Move(m_at); });
+        CallAfter([this] {
+          Move(m_at);
+          // The keys come here (asked of the desktop as well: not every one
+          // hands them to a new window), and a click anywhere else ends the
+          // palette.
+          Raise();
+          m_body->SetFocus();
+          if (IsModal() && !m_body->HasCapture()) m_body->CaptureMouse();
+        });
       }
       event.Skip();
     });
-    SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
-    Bind(wxEVT_PAINT, &ColourPalettePopup::OnPaint, this);
-    Bind(wxEVT_MOTION, &ColourPalettePopup::OnMotion, this);
-    Bind(wxEVT_LEFT_DOWN, &ColourPalettePopup::OnDown, this);
+    m_body->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
+      // Escape and Tab leave the palette as the value was.
+      if (event.GetKeyCode() == WXK_ESCAPE || event.GetKeyCode() == WXK_TAB) return End(wxID_CANCEL);
+      event.Skip();
+    });
+    m_body->Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { End(wxID_CANCEL); });
+    m_body->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    m_body->Bind(wxEVT_PAINT, &ColourPalettePopup::OnPaint, this);
+    m_body->Bind(wxEVT_MOTION, &ColourPalettePopup::OnMotion, this);
+    m_body->Bind(wxEVT_LEFT_DOWN, &ColourPalettePopup::OnDown, this);
     Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& event) {
       // A click elsewhere ends the popup as a cancel (as does Escape), once
       // the window manager has activated it at all.
       if (event.GetActive()) {
         m_wasActive = true;
-      } else if (m_wasActive && IsModal()) {
-        EndModal(wxID_CANCEL);
+      } else if (m_wasActive) {
+        End(wxID_CANCEL);
       }
       event.Skip();
     });
@@ -96,7 +112,7 @@ public:
 
 private:
   void OnPaint(wxPaintEvent&) {
-    wxPaintDC dc(this);
+    wxPaintDC dc(m_body);
     for (size_t i = 0; i < CPropTreeItemColor::kPalette.size(); ++i) {
       const wxRect square = ToWx(CPropTreeItemColor::PaletteRect(i));
       dc.SetPen(wxPen(static_cast<int>(i) == m_hot ? *wxBLACK : wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW)));
@@ -121,24 +137,63 @@ private:
     if (hot != m_hot || moreHot != m_moreHot) {
       m_hot = hot;
       m_moreHot = moreHot;
-      Refresh();
+      m_body->Refresh();
     }
-    SetCursor(hot >= 0 || moreHot ? wxCursor(wxCURSOR_HAND) : wxNullCursor);
+    m_body->SetCursor(hot >= 0 || moreHot ? wxCursor(wxCURSOR_HAND) : wxNullCursor);
   }
   void OnDown(wxMouseEvent& event) {
     const platform::gdi::Point point{event.GetX(), event.GetY()};
+    if (!wxRect(GetClientSize()).Contains(event.GetPosition())) return End(wxID_CANCEL);
     const int index = CPropTreeItemColor::PaletteIndexAt(point);
-    if (index >= 0) return EndModal(index);
-    if (CPropTreeItemColor::kMoreColorsRect.Contains(point)) EndModal(kMore);
+    if (index >= 0) return End(index);
+    if (CPropTreeItemColor::kMoreColorsRect.Contains(point)) End(kMore);
+  }
+  void End(int result) {
+    if (IsModal()) EndModal(result);
+  }
+  // However it ends, the palette lets the mouse go first.
+  void EndModal(int result) override {
+    if (m_body->HasCapture()) m_body->ReleaseMouse();
+    wxDialog::EndModal(result);
   }
 
   wxPoint m_at;
+  wxWindow* m_body = nullptr;
   int m_hot = -1;
   bool m_moreHot = false;
   bool m_wasActive = false;
 };
 
 const wxSize kInitialSize(200, 300);
+
+// The keys the frame's Edit and Format menus give to the canvas: Delete,
+// Ctrl+Z, Ctrl+X, Ctrl+C, Ctrl+V and Ctrl with an arrow.
+bool IsCanvasKey(const wxKeyEvent& event) {
+  if (event.AltDown()) return false;
+  const int key = event.GetKeyCode();
+  if (key == WXK_DELETE || key == WXK_NUMPAD_DELETE) return true;
+  if (!event.ControlDown()) return false;
+  switch (key) {
+    case 'Z':
+    case 'X':
+    case 'C':
+    case 'V':
+    case WXK_LEFT:
+    case WXK_RIGHT:
+    case WXK_UP:
+    case WXK_DOWN:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Those of them that a text box uses on its own text.
+bool IsTextEditingKey(const wxKeyEvent& event) {
+  const int key = event.GetKeyCode();
+  if (key == WXK_DELETE || key == WXK_NUMPAD_DELETE) return true;
+  return key == 'X' || key == 'C' || key == 'V' || key == WXK_LEFT || key == WXK_RIGHT;
+}
 
 }  // namespace
 
@@ -538,6 +593,7 @@ CPropTreeWnd::CPropTreeWnd(wxWindow* parent, CPropTree& tree, int id, uint32_t s
   // a few rows.
   SetMinSize(wxSize(1, 3 * kDescriptionHeight));
   Bind(wxEVT_SIZE, &CPropTreeWnd::OnSize, this);
+  Bind(wxEVT_CHAR_HOOK, &CPropTreeWnd::OnCharHook, this);
   Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& event) {
     RefreshValues();
     event.Skip();
@@ -676,8 +732,12 @@ void CPropTreeWnd::ActivateItem(CPropTreeItem* item) {
         auto* browse = dynamic_cast<CPropTreeItemBrowse*>(m_active);
         if (!browse || m_tree.IsInputDisabled()) return;
         const unsigned activation = m_activation;
-        // A chosen value commits the item; the button goes with it.
-        if (browse->Browse(this) && activation == m_activation) CommitActive();
+        const CPropTreeItemBrowse::Answer answer = RunItemDialog([&] { return browse->Ask(this); });
+        // The dialog's loop may have let the item go; a chosen value commits
+        // the item, and the button goes with it.
+        if (!answer || activation != m_activation) return;
+        answer(*browse);
+        CommitActive();
       });
     }
     m_browse->Show();
@@ -688,22 +748,59 @@ void CPropTreeWnd::ActivateItem(CPropTreeItem* item) {
 
 void CPropTreeWnd::RunColourPalette(CPropTreeItemColor* color, const wxRect& value) {
   const wxPoint at = m_list->ClientToScreen(value.GetTopLeft());
+  const unsigned activation = m_activation;
   int chosen = wxID_CANCEL;
   {
     ColourPalettePopup popup(m_list, at);
-    chosen = popup.ShowModal();
+    chosen = RunItemDialog([&] { return popup.ShowModal(); });
   }
-  // The palette was modal: the item is the active one still.
+  // The desktop may hand the keys to any window when the palette goes: the
+  // tree's window takes them back.
+  if (wxWindow* top = wxGetTopLevelParent(m_list)) top->Raise();
+  m_list->SetFocus();
+  // The palette's loop may have let the item go (or committed it).
+  if (activation != m_activation) return;
+  if (chosen == ColourPalettePopup::kMore) {
+    const std::optional<platform::gdi::COLORREF> more =
+        RunItemDialog([&] { return color->AskMoreColors(this); });
+    if (activation != m_activation) return;
+    if (more) color->SetItemValue(*more);
+  } else if (chosen >= 0 && chosen < static_cast<int>(CPropTreeItemColor::kPalette.size())) {
+    color->SetItemValue(CPropTreeItemColor::kPalette[static_cast<size_t>(chosen)]);
+  }
+  // A closed palette commits the value as it is.
+  CommitActive();
+}
+
+void CPropTreeWnd::OnTreeRefusal(const std::wstring& text) {
+  // Not under the commit: the box's loop runs with nothing of the tree on
+  // the stack. A window that goes first takes the call with it.
+  CallAfter([text] { CPropTree::ShowRefusal(text); });
+}
+
+void CPropTreeWnd::CancelActive() {
+  if (!m_active) return;
   m_active = nullptr;
   ++m_activation;
-  if (!m_tree.HasItem(color)) return;
-  if (chosen == ColourPalettePopup::kMore) {
-    color->ChooseMoreColors(this);
-  } else if (chosen >= 0 && chosen < static_cast<int>(CPropTreeItemColor::kPalette.size())) {
-    color->PickPalette(static_cast<size_t>(chosen));
-  } else {
-    color->CommitChanges();
+  HideEditors();
+  m_list->SetFocus();
+  RefreshValues();
+}
+
+void CPropTreeWnd::OnCharHook(wxKeyEvent& event) {
+  const int key = event.GetKeyCode();
+  if (key == WXK_ESCAPE && m_active) {
+    // What was typed or chosen is dropped; the item keeps its value.
+    CancelActive();
+    return;
   }
+  if (IsCanvasKey(event)) {
+    // The text box edits its own text with these; any other window of the
+    // tree keeps them from the frame's commands, which act on the canvas.
+    if (m_edit && wxWindow::FindFocus() == m_edit && IsTextEditingKey(event)) event.Skip();
+    return;
+  }
+  event.Skip();
 }
 
 void CPropTreeWnd::CommitActive() {
@@ -725,7 +822,7 @@ void CPropTreeWnd::CommitActive() {
 void CPropTreeWnd::CommitLater() {
   const unsigned activation = m_activation;
   CallAfter([this, activation] {
-    if (activation != m_activation || !m_active) return;
+    if (activation != m_activation || !m_active || m_inDialog) return;
     // The focus went to another window of the editor's item (the combo's
     // list): the edit goes on.
     wxWindow* focus = wxWindow::FindFocus();

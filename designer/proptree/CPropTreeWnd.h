@@ -135,6 +135,21 @@ private:
   void CommitLater();
   // The palette of a colour item, below its value's rectangle.
   void RunColourPalette(CPropTreeItemColor* color, const wxRect& value);
+  void OnTreeRefusal(const std::wstring& text) override;
+  // Escape ends an in-place edit without a commit; the keys that would act
+  // on the canvas stay in the tree.
+  void OnCharHook(wxKeyEvent& event);
+  // Hides the editor of the active item without a commit.
+  void CancelActive();
+  // Runs a dialog of the active item; while it runs, its taking the focus
+  // does not commit the item.
+  template <class Run>
+  auto RunItemDialog(Run run) {
+    m_inDialog = true;
+    auto result = run();
+    m_inDialog = false;
+    return result;
+  }
 
   CPropTree& m_tree;
   CPropTreeList* m_list = nullptr;
@@ -147,6 +162,7 @@ private:
   // Counts activations, so that a late commit finds out whether its
   // activation is still the one on.
   unsigned m_activation = 0;
+  bool m_inDialog = false;
   wxFont m_normalFont;
   wxFont m_boldFont;
   int m_infoHeight = kDescriptionHeight;

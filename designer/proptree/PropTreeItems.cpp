@@ -128,25 +128,37 @@ void CPropTreeItemColor::PickPalette(size_t index) {
   CommitChanges();
 }
 
-void CPropTreeItemColor::ChooseMoreColors(wxWindow* parent) {
-  if (GetTree()) GetTree()->DisableInput(true);
+std::optional<platform::gdi::COLORREF> CPropTreeItemColor::AskMoreColors(wxWindow* parent) const {
+  // The tree outlives its items.
+  CPropTree* tree = GetTree();
+  if (tree) tree->DisableInput(true);
   const std::optional<platform::ColorRef> chosen = platform::AskColour({m_color, parent});
-  if (GetTree()) GetTree()->DisableInput(false);
-  if (chosen) m_color = *chosen;
+  if (tree) tree->DisableInput(false);
+  return chosen;
+}
+
+void CPropTreeItemColor::ChooseMoreColors(wxWindow* parent) {
+  if (const std::optional<platform::gdi::COLORREF> chosen = AskMoreColors(parent)) m_color = *chosen;
   CommitChanges();
 }
 
-bool CPropTreeItemBrowseFile::Browse(wxWindow* parent) {
+bool CPropTreeItemBrowse::Browse(wxWindow* parent) {
+  const Answer answer = Ask(parent);
+  if (!answer) return false;
+  answer(*this);
+  CommitChanges();
+  return true;
+}
+
+CPropTreeItemBrowse::Answer CPropTreeItemBrowseFile::Ask(wxWindow* parent) const {
   platform::OpenFileRequest request;
   request.defaultExtension = m_defaultExtension;
   request.filter = m_filter;
   request.initialFile = m_text;
   request.parent = parent;
   const std::optional<std::wstring> path = platform::AskOpenFile(request);
-  if (!path) return false;
-  m_text = *path;
-  CommitChanges();
-  return true;
+  if (!path) return {};
+  return [path = *path](CPropTreeItemBrowse& item) { item.SetItemValue(path); };
 }
 
 void CPropTreeItemFont::AddEffectItems() {
@@ -186,7 +198,7 @@ void CPropTreeItemFontEffect::OnCheck() {
   if (auto* font = dynamic_cast<CPropTreeItemFont*>(GetParent())) font->SetEffect(m_effect, IsChecked());
 }
 
-bool CPropTreeItemFont::Browse(wxWindow* parent) {
+CPropTreeItemBrowse::Answer CPropTreeItemFont::Ask(wxWindow* parent) const {
   platform::FontRequest request;
   request.initial.faceName = m_font.faceName;
   request.initial.pointSize = m_font.height / 10.0;
@@ -194,19 +206,23 @@ bool CPropTreeItemFont::Browse(wxWindow* parent) {
   request.initial.italic = m_font.italic;
   request.initial.underline = m_font.underline;
   request.initial.strikeOut = m_font.strikeOut;
+  // A dialog without effects leaves the record's underline and strike-out
+  // (the check boxes below the item edit them).
+  const bool underline = m_font.underline;
+  const bool strikeOut = m_font.strikeOut;
   request.parent = parent;
   const std::optional<platform::FontChoice> chosen = platform::AskFont(request);
-  if (!chosen) return false;
+  if (!chosen) return {};
   platform::gdi::LogFont font;
   font.faceName = chosen->faceName;
   font.height = static_cast<int32_t>(std::lround(chosen->pointSize * 10));
   font.weight = chosen->weight;
   font.italic = chosen->italic;
-  font.underline = chosen->underline;
-  font.strikeOut = chosen->strikeOut;
-  SetFont(font);
-  CommitChanges();
-  return true;
+  font.underline = chosen->effectsOffered ? chosen->underline : underline;
+  font.strikeOut = chosen->effectsOffered ? chosen->strikeOut : strikeOut;
+  return [font](CPropTreeItemBrowse& item) {
+    if (auto* fontItem = dynamic_cast<CPropTreeItemFont*>(&item)) fontItem->SetFont(font);
+  };
 }
 
 }  // namespace designer

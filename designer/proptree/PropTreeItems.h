@@ -7,6 +7,7 @@
 // the platform's seams, so tests answer them.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -97,8 +98,12 @@ public:
 
   // The palette entry becomes the value and the item commits.
   void PickPalette(size_t index);
-  // Runs the colour dialog with the tree's input disabled; the chosen
-  // colour becomes the value. The item commits either way.
+  // Runs the colour dialog on the value with the tree's input disabled; the
+  // colour chosen, none when the user cancelled. Nothing of the item is used
+  // once the dialog runs: its loop may let the item go.
+  std::optional<platform::gdi::COLORREF> AskMoreColors(wxWindow* parent) const;
+  // AskMoreColors; the chosen colour becomes the value. The item commits
+  // either way.
   void ChooseMoreColors(wxWindow* parent);
 
 private:
@@ -112,9 +117,15 @@ public:
   void SetItemValue(std::wstring text) { m_text = std::move(text); }
   const std::wstring& GetItemValue() const { return m_text; }
   std::wstring GetDisplayText() const override { return m_text; }
-  // What the "..." button runs; true when the value was chosen (and
-  // committed).
-  virtual bool Browse(wxWindow* parent) { return false; }
+  // What the "..." button runs: the kind's dialog on a copy of the value.
+  // Nothing of the item is used once the dialog runs (its loop may let the
+  // item go); the answer takes the chosen value into an item of the kind,
+  // and is empty when the user cancelled.
+  using Answer = std::function<void(CPropTreeItemBrowse&)>;
+  virtual Answer Ask(wxWindow* parent) const { return {}; }
+  // Ask, then the chosen value taken and committed; true when one was
+  // chosen.
+  bool Browse(wxWindow* parent);
 
 protected:
   std::wstring m_text;
@@ -126,8 +137,8 @@ public:
       : CPropTreeItemBrowse(populator), m_filter(std::move(filter)), m_defaultExtension(std::move(defaultExtension)) {}
 
   const std::wstring& GetFilter() const { return m_filter; }
-  // The open-file dialog on the current path; the chosen path commits.
-  bool Browse(wxWindow* parent) override;
+  // The open-file dialog on the current path; the chosen path.
+  Answer Ask(wxWindow* parent) const override;
 
 private:
   std::wstring m_filter;
@@ -150,9 +161,9 @@ public:
   // The user's change of one effect: activates the item, changes the font
   // and commits.
   void SetEffect(Effect effect, bool on);
-  // The font dialog on the font; the chosen font commits, a cancel leaves
-  // the font as it was.
-  bool Browse(wxWindow* parent) override;
+  // The font dialog on the font; the chosen font, a cancel leaves the font
+  // as it was.
+  Answer Ask(wxWindow* parent) const override;
 
 private:
   platform::gdi::LogFont m_font;

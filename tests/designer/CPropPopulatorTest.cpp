@@ -222,6 +222,30 @@ TEST_F(PopulatorTest, ALabelEditsItsTextAndAPositionTakesOnlyAWholeNumberOnThePa
   }
 }
 
+TEST_F(PopulatorTest, AThicknessIsRefusedBelowZeroAndBeyondThePage) {
+  m_container.SetVirtualSize({816, 1056});
+  auto* box = Show(std::make_unique<CReportEntityBox>());
+  struct Case {
+    const wchar_t* typed;
+    int32_t width;  // -1: refused, the width stays
+  } cases[] = {{L"3", 3}, {L"abc", 0}, {L"-3", -1}, {L"1000000", -1}, {L"817", -1}, {L"816", 816}, {L"2", 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const int32_t before = box->GetBorderWidth();
+    platform::MessageBoxRecorder boxes;
+    Type(L"Thickness", c.typed);
+    if (c.width >= 0) {
+      EXPECT_TRUE(boxes.Shown().empty());
+      EXPECT_EQ(box->GetBorderWidth(), c.width);
+    } else {
+      ASSERT_EQ(boxes.Shown().size(), 1u);
+      EXPECT_EQ(boxes.Shown()[0].text, L"Thickness must be a whole number from 0 to 816.");
+      EXPECT_EQ(box->GetBorderWidth(), before);
+      EXPECT_EQ(ItemOf<CPropTreeItemEdit>(L"Thickness")->GetText(), std::to_wstring(before));
+    }
+  }
+}
+
 TEST_F(PopulatorTest, ALineRunsEitherWay) {
   m_container.SetVirtualSize({816, 1056});
   auto* line = Show(std::make_unique<CReportEntityLine>(), 10, 20, 110, 80);

@@ -316,6 +316,29 @@ TEST(CPropTreeItemTest, TheFontDialogOpensOnTheSizeAndStoresTenthsOfAPoint) {
   platform::SetFontHandler({});
 }
 
+TEST(CPropTreeItemTest, AFontDialogWithoutEffectsKeepsTheRecordsUnderlineAndStrikeOut) {
+  CPropTreeItemFont font;
+  platform::gdi::LogFont initial;
+  initial.height = 100;
+  initial.faceName = L"Arial";
+  initial.underline = true;
+  initial.strikeOut = true;
+  font.SetFont(initial);
+  platform::SetFontHandler([](const platform::FontRequest& request) -> std::optional<platform::FontChoice> {
+    // The desktop's chooser: a face and a size, no effects.
+    platform::FontChoice choice;
+    choice.faceName = L"Serif";
+    choice.pointSize = request.initial.pointSize;
+    choice.effectsOffered = false;
+    return choice;
+  });
+  EXPECT_TRUE(font.Browse(nullptr));
+  platform::SetFontHandler({});
+  EXPECT_EQ(font.GetFont().faceName, L"Serif");
+  EXPECT_TRUE(font.GetFont().underline);
+  EXPECT_TRUE(font.GetFont().strikeOut);
+}
+
 TEST(CPropTreeItemTest, TheFileItemAsksForABitmapFromTheCurrentPath) {
   CPropTreeItemBrowseFile file(L"Bitmap (*.bmp)|*.bmp|", L"", nullptr);
   file.SetItemValue(L"/tmp/old.bmp");

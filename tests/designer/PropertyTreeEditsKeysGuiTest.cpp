@@ -1,0 +1,270 @@
+// Editing in the property bar with the real pointer and keys of the X
+// server: a refused value left by a click on the paper, keys that belong to
+// the tree and not to the canvas, Escape in an in-place edit, leaving the
+// colour palette, and a font dialog whose loop lets the item go.
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include "DesignerInputFixture.h"
+#include "GuiEvents.h"
+#include "designer/DesignerMessages.h"
+#include "designer/bars/CDiagramPropertyBar.h"
+#include "designer/proptree/CPropTreeWnd.h"
+#include "platform/CommonDialogs.h"
+#include "platform/MessageBox.h"
+#include "platform/WindowMessages.h"
+#include "template/CReportEntityBox.h"
+#include "template/CReportEntityLabel.h"
+
+using namespace designer;
+using corvane::test::PumpFor;
+using corvane::test::WaitFor;
+
+namespace {
+
+// What a real modal box does to the window holding the mouse.
+struct CaptureLoss : wxWindow {
+  static void Notify() { NotifyCaptureLost(); }
+};
+
+class PropertyTreeEditsKeysGuiTest : public designer::test::DesignerInputTest {
+protected:
+  // Draws a box and waits until the bar shows it.
+  CReportEntityBox* DrawBox() {
+    platform::SendMessage(view, WM_CORVANE_START_DRAWING, 2);
+    Drag(wxPoint(100, 100), wxPoint(300, 200));
+    bar = frame->GetPropertyBar();
+    EXPECT_TRUE(WaitFor([&] { return Row(L"X1") != nullptr; })) << "the bar shows no box";
+    auto* box = dynamic_cast<CReportEntityBox*>(Container().GetAt(0));
+    EXPECT_NE(box, nullptr);
+    return box;
+  }
+
+  CPropTreeItem* Row(const std::wstring& label) const {
+    if (!bar) return nullptr;
+    for (CPropTreeItem* item : bar->GetTree().GetVisibleItems()) {
+      if (item->GetLabelText() == label) return item;
+    }
+    return nullptr;
+  }
+
+  // The screen point of a row's label or value.
+  wxPoint RowPoint(const std::wstring& label, bool value) {
+    CPropTree& tree = bar->GetTree();
+    CPropTreeItem* item = Row(label);
+    EXPECT_NE(item, nullptr) << "no row";
+    if (!item) return {};
+    tree.EnsureVisible(item);
+    bar->GetTreeWindow()->Rebuild();
+    const auto place = tree.PlaceOf(item);
+    const int x = value ? tree.GetColumn() + 20 : place->labelLeft + 4;
+    return bar->GetTreeWindow()->GetList()->ClientToScreen(wxPoint(x, place->y + place->height / 2));
+  }
+
+  void Click(wxPoint screen) {
+    input.MouseMove(screen);
+    PumpFor(50);
+    input.MouseClick();
+    PumpFor(150);
+  }
+
+  // Clicks the row's value and waits for its text box.
+  wxTextCtrl* EditRow(const std::wstring& label) {
+    Click(RowPoint(label, true));
+    CPropTreeWnd* tree = bar->GetTreeWindow();
+    EXPECT_TRUE(WaitFor([&] {
+      return tree->GetEditControl() && tree->GetEditControl()->IsShown() && tree->GetEditControl()->HasFocus();
+    })) << "no text box in the row";
+    return tree->GetEditControl();
+  }
+
+  std::wstring Shown(const std::wstring& label) const {
+    CPropTreeItem* item = Row(label);
+    return item ? item->GetDisplayText() : L"(no row)";
+  }
+
+  CDiagramPropertyBar* bar = nullptr;
+  wxUIActionSimulator input;
+};
+
+TEST_F(PropertyTreeEditsKeysGuiTest, ARefusedValueLeftByAClickOnThePaperIsToldAfterTheClick) {
+  CReportEntityBox* box = DrawBox();
+  ASSERT_NE(box, nullptr);
+  const platform::gdi::Rect before = box->GetRect();
+  EditRow(L"X1");
+  input.Text("abc");
+  PumpFor(100);
+  // The box's loop takes the mouse from the canvas, which empties the bar.
+  boxes.WhileShown([] { CaptureLoss::Notify(); });
+  Click(Screen(600, 500));
+  ASSERT_TRUE(WaitFor([&] { return !boxes.Shown().empty(); })) << "the refusal was not told";
+  PumpFor(200);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text.rfind(L"X1 must be a whole number from 0 to ", 0), 0u) << boxes.Shown()[0].text;
+  EXPECT_EQ(box->GetRect(), before) << "the refused value was written";
+  // The designer goes on: the box shows again and takes a good value.
+  boxes.WhileShown({});
+  Click(Screen(200, 150));
+  ASSERT_TRUE(WaitFor([&] { return Row(L"X1") != nullptr; }));
+  EditRow(L"X1");
+  input.Text("120");
+  input.Char(WXK_RETURN);
+  ASSERT_TRUE(WaitFor([&] { return box->GetRect().left == 120; }));
+}
+
+TEST_F(PropertyTreeEditsKeysGuiTest, KeysGivenToTheTreeNeverActOnTheCanvas) {
+  CReportEntityBox* box = DrawBox();
+  ASSERT_NE(box, nullptr);
+  const platform::gdi::Rect before = box->GetRect();
+  struct Case {
+    const char* name;
+    bool inTextBox;
+    int key;
+    int modifiers;
+  } cases[] = {
+      {"Delete on a row", false, WXK_DELETE, wxMOD_NONE},
+      {"Ctrl+Z on a row", false, 'Z', wxMOD_CONTROL},
+      {"Ctrl+X on a row", false, 'X', wxMOD_CONTROL},
+      {"Ctrl+Left on a row", false, WXK_LEFT, wxMOD_CONTROL},
+      {"Delete in a text box", true, WXK_DELETE, wxMOD_NONE},
+      {"Ctrl+Z in a text box", true, 'Z', wxMOD_CONTROL},
+      {"Ctrl+Down in a text box", true, WXK_DOWN, wxMOD_CONTROL},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.inTextBox) {
+      EditRow(L"Y1");
+    } else {
+      Click(RowPoint(L"X1", false));
+      ASSERT_TRUE(WaitFor([&] { return bar->GetTreeWindow()->GetList()->HasFocus(); }));
+    }
+    input.Char(c.key, c.modifiers);
+    PumpFor(200);
+    ASSERT_EQ(Container().GetSize(), 1) << "the key acted on the canvas";
+    EXPECT_EQ(box->GetRect(), before);
+    if (c.inTextBox) input.Char(WXK_ESCAPE);
+  }
+  EXPECT_TRUE(boxes.Shown().empty());
+}
+
+TEST_F(PropertyTreeEditsKeysGuiTest, EscapeInATextBoxKeepsTheValue) {
+  CReportEntityBox* box = DrawBox();
+  ASSERT_NE(box, nullptr);
+  const platform::gdi::Rect before = box->GetRect();
+  wxTextCtrl* edit = EditRow(L"X1");
+  ASSERT_NE(edit, nullptr);
+  input.Text("150");
+  ASSERT_TRUE(WaitFor([&] { return edit->GetValue() == "150"; }));
+  input.Char(WXK_ESCAPE);
+  ASSERT_TRUE(WaitFor([&] { return !edit->IsShown(); })) << "Escape left the text box open";
+  EXPECT_EQ(Shown(L"X1"), std::to_wstring(before.left));
+  // Another row and then the paper: the dropped text is never committed.
+  EditRow(L"Y1");
+  Click(Screen(600, 500));
+  PumpFor(200);
+  EXPECT_EQ(box->GetRect(), before);
+  EXPECT_TRUE(boxes.Shown().empty());
+}
+
+TEST_F(PropertyTreeEditsKeysGuiTest, TheColourPaletteIsLeftByEscapeTabAndAClickElsewhere) {
+  CReportEntityBox* box = DrawBox();
+  ASSERT_NE(box, nullptr);
+  const platform::gdi::COLORREF colour = box->GetBorderColor();
+  const wxPoint value = RowPoint(L"Border Color", true);
+  const wxPoint elsewhere = Screen(600, 500);
+  struct Case {
+    const char* name;
+    int key;  // 0: a click elsewhere
+  } cases[] = {{"Escape", WXK_ESCAPE}, {"Tab", WXK_TAB}, {"a click elsewhere", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The palette is modal: timers act while it runs. The first leaves it as
+    // the user does; the second ends a palette that stayed.
+    bool seen = false;
+    bool opened = false;
+    bool stayed = false;
+    wxTimer leave, rescue;
+    leave.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+      for (wxWindow* window : wxTopLevelWindows) {
+        auto* dialog = wxDynamicCast(window, wxDialog);
+        if (!dialog || !dialog->IsModal() || !dialog->IsShownOnScreen()) continue;
+        // A hand acts once the palette is there to take it.
+        wxWindow* focus = wxWindow::FindFocus();
+        if (!focus || wxGetTopLevelParent(focus) != dialog) break;
+        if (!seen) {
+          // The desktop hands it the keys a little later.
+          seen = true;
+          break;
+        }
+        opened = true;
+        wxUIActionSimulator hand;
+        if (c.key) {
+          hand.Char(c.key);
+        } else {
+          hand.MouseMove(elsewhere);
+          hand.MouseClick();
+        }
+        rescue.StartOnce(1500);
+        return;
+      }
+      leave.StartOnce(seen ? 400 : 50);
+    });
+    rescue.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+      for (wxWindow* window : wxTopLevelWindows) {
+        auto* dialog = wxDynamicCast(window, wxDialog);
+        if (dialog && dialog->IsModal()) {
+          stayed = true;
+          if (wxWindow* holder = wxWindow::GetCapture()) holder->ReleaseMouse();
+          dialog->EndModal(wxID_CANCEL);
+        }
+      }
+    });
+    leave.StartOnce(300);
+    Click(value);
+    ASSERT_TRUE(WaitFor([&] { return opened; })) << "no palette";
+    PumpFor(300);
+    rescue.Stop();
+    EXPECT_FALSE(stayed) << "the palette stayed open";
+    EXPECT_EQ(box->GetBorderColor(), colour);
+    EXPECT_EQ(bar->GetTreeWindow()->GetActiveItem(), nullptr);
+  }
+  EXPECT_EQ(Container().GetSize(), 1);
+}
+
+TEST_F(PropertyTreeEditsKeysGuiTest, AFontDialogWhoseLoopEmptiesTheBarWritesNothing) {
+  platform::SendMessage(view, WM_CORVANE_START_DRAWING, 1);
+  Drag(wxPoint(100, 100), wxPoint(300, 140));
+  bar = frame->GetPropertyBar();
+  ASSERT_TRUE(WaitFor([&] { return Row(L"Font") != nullptr; }));
+  auto* label = dynamic_cast<CReportEntityLabel*>(Container().GetAt(0));
+  ASSERT_NE(label, nullptr);
+  const std::wstring face = label->GetFontFace();
+  Click(RowPoint(L"Font", true));
+  wxButton* browse = nullptr;
+  ASSERT_TRUE(WaitFor([&] {
+    browse = bar->GetTreeWindow()->GetBrowseButton();
+    return browse && browse->IsShown();
+  }));
+  bool asked = false;
+  platform::SetFontHandler([&](const platform::FontRequest&) {
+    asked = true;
+    // What the dialog's loop may run meanwhile: the bar is emptied.
+    bar->ClearProperties();
+    platform::FontChoice chosen;
+    chosen.faceName = L"Serif";
+    chosen.pointSize = 20;
+    return std::optional<platform::FontChoice>(chosen);
+  });
+  Click(browse->GetScreenRect().GetPosition() + wxPoint(browse->GetSize().x / 2, browse->GetSize().y / 2));
+  platform::SetFontHandler({});
+  ASSERT_TRUE(asked);
+  EXPECT_EQ(label->GetFontFace(), face);
+  EXPECT_EQ(Row(L"Font"), nullptr);
+}
+
+}  // namespace
