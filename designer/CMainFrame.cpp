@@ -368,7 +368,10 @@ void CMainFrame::PinBar(CPinDockBar* bar) {
   wxAuiPaneInfo& pane = m_aui.GetPane(bar);
   if (!pane.IsOk()) return;
   const AutoHideSide side = pane.IsFloating() ? AutoHideSide::Left : SideOfPane(pane);
-  m_autoHide[static_cast<size_t>(side)]->AddTab(bar);
+  // It slides out as wide (or high) as it was docked.
+  KeepBarSize(bar);
+  const SizingBarSizes& sizes = bar->GetSizes();
+  m_autoHide[static_cast<size_t>(side)]->AddTab(bar, kTabText, -1, IsHorizontal(side) ? sizes.horz.cy : sizes.vert.cx);
   pane.Hide();
   UpdateAutoHidePanes();
 }
@@ -376,9 +379,15 @@ void CMainFrame::PinBar(CPinDockBar* bar) {
 void CMainFrame::UnpinBar(CPinDockBar* bar) {
   CAutoHideBar* autoHide = FindAutoHideBar(bar);
   if (!autoHide) return;
+  // Docked again as deep as it slid out.
+  KeepBarSize(bar);
   autoHide->RemoveTab(bar);
-  m_aui.GetPane(bar).Show();
+  const SizingBarSizes& sizes = bar->GetSizes();
+  wxAuiPaneInfo& pane = m_aui.GetPane(bar);
+  const bool horizontal = pane.dock_direction == wxAUI_DOCK_TOP || pane.dock_direction == wxAUI_DOCK_BOTTOM;
+  pane.BestSize(ToWx(horizontal ? sizes.horz : sizes.vert)).Show();
   UpdateAutoHidePanes();
+  m_aui.SetPaneDepth(bar, horizontal ? sizes.horz.cy : sizes.vert.cx);
 }
 
 void CMainFrame::LoadPaneState() {
@@ -393,10 +402,38 @@ void CMainFrame::LoadPaneState() {
   for (CPinDockBar* bar : {static_cast<CPinDockBar*>(m_toolBox), static_cast<CPinDockBar*>(m_propertyBar)}) {
     const std::wstring name = bar->GetCaption().ToStdWstring() + L"AutoHide";
     if (RegReadDword(key, name, &value) != kRegSuccess || value < 1 || value > 4) continue;
-    m_autoHide[value - 1]->AddTab(bar);
+    // The sliding frame as deep as it was last.
+    const SizingBarSizes& sizes = bar->GetSizes();
+    const bool horizontal = IsHorizontal(static_cast<AutoHideSide>(value - 1));
+    m_autoHide[value - 1]->AddTab(bar, kTabText, -1, horizontal ? sizes.horz.cy : sizes.vert.cx);
     m_aui.GetPane(bar).Hide();
   }
   UpdateAutoHidePanes();
+}
+
+void CMainFrame::KeepBarSize(CPinDockBar* bar) {
+  const wxAuiPaneInfo& pane = m_aui.GetPane(bar);
+  SizingBarSizes& sizes = bar->GetSizes();
+  if (CAutoHideBar* autoHide = FindAutoHideBar(bar)) {
+    // Parked: the depth of its sliding frame, which the user may have sized.
+    if (const CDrawFrame* sliding = autoHide->GetFrame(bar)) {
+      if (IsHorizontal(autoHide->GetSide())) {
+        sizes.horz.cy = sliding->GetDockedDepth();
+      } else {
+        sizes.vert.cx = sliding->GetDockedDepth();
+      }
+    }
+  } else if (pane.IsFloating() && pane.frame) {
+    sizes.floating = {pane.frame->GetSize().x, pane.frame->GetSize().y};
+  } else if (pane.IsShown()) {
+    const wxSize size = bar->GetSize();
+    if (pane.dock_direction == wxAUI_DOCK_TOP || pane.dock_direction == wxAUI_DOCK_BOTTOM) {
+      sizes.horz = {size.x, size.y};
+    } else {
+      sizes.vert = {size.x, size.y};
+    }
+  }
+  sizes.ApplyMinimums();
 }
 
 void CMainFrame::SavePaneState() {
@@ -406,21 +443,8 @@ void CMainFrame::SavePaneState() {
     CAutoHideBar* autoHide = FindAutoHideBar(bar);
     RegWriteDword(key, name + L"AutoHide", autoHide ? static_cast<uint32_t>(autoHide->GetSide()) + 1 : 0);
     RegWriteDword(key, name, IsBarVisible(bar) ? 1 : 0);
-    // Sizes as the bar has them where it is now.
-    const wxAuiPaneInfo& pane = m_aui.GetPane(bar);
-    SizingBarSizes& sizes = bar->GetSizes();
-    if (pane.IsFloating() && pane.frame) {
-      sizes.floating = {pane.frame->GetSize().x, pane.frame->GetSize().y};
-    } else if (!autoHide && pane.IsShown()) {
-      const wxSize size = bar->GetSize();
-      if (pane.dock_direction == wxAUI_DOCK_TOP || pane.dock_direction == wxAUI_DOCK_BOTTOM) {
-        sizes.horz = {size.x, size.y};
-      } else {
-        sizes.vert = {size.x, size.y};
-      }
-    }
-    sizes.ApplyMinimums();
-    sizes.Save(kProfileKey, BarProfileName(), bar->GetId());
+    KeepBarSize(bar);
+    bar->GetSizes().Save(kProfileKey, BarProfileName(), bar->GetId());
   }
   // The layout with every bar back in its dock, so that a parked bar comes
   // back where it was.

@@ -75,6 +75,9 @@ protected:
 private:
   void ToggleBar(wxWindow* bar);
   void LoadPaneState();
+  // The bar's size where it is now (docked, floating or parked) goes into
+  // its sizes.
+  void KeepBarSize(CPinDockBar* bar);
   void SavePaneState();
   void UpdateAutoHidePanes();
   // Puts the pin into the floating frame of a bar.

@@ -1,5 +1,7 @@
 #include "designer/bars/BarDockingManager.h"
 
+#include <algorithm>
+
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
@@ -59,6 +61,21 @@ void BarDockingManager::FinishMove(wxWindow* pane) {
     return;
   }
   OnFloatingPaneMoved(pane, wxNORTH);
+}
+
+void BarDockingManager::SetPaneDepth(wxWindow* pane, int depth) {
+  for (size_t d = 0; d < m_docks.GetCount(); ++d) {
+    wxAuiDockInfo& dock = m_docks.Item(d);
+    for (size_t p = 0; p < dock.panes.GetCount(); ++p) {
+      if (dock.panes.Item(p)->window != pane) continue;
+      const bool horizontal = dock.dock_direction == wxAUI_DOCK_TOP || dock.dock_direction == wxAUI_DOCK_BOTTOM;
+      const int now = horizontal ? pane->GetSize().y : pane->GetSize().x;
+      if (now == depth || dock.fixed) return;
+      dock.size = std::max(dock.size + depth - now, 1);
+      Update();
+      return;
+    }
+  }
 }
 
 }  // namespace designer

@@ -18,6 +18,10 @@ public:
   // Follows the moves of a bar's floating frame (once per frame).
   void FollowFloatingFrame(wxWindow* pane, wxAuiFloatingFrame* frame);
 
+  // Sizes the dock holding the docked pane so that the pane's window is as
+  // wide (left and right docks) or as high (top and bottom docks) as asked.
+  void SetPaneDepth(wxWindow* pane, int depth);
+
   // The docking hint: where it shows now, empty while none does.
   const wxRect& GetHintRect() const { return m_hint; }
   void ShowHint(const wxRect& rect) override;

@@ -55,7 +55,8 @@ CDrawFrame::CDrawFrame(CAutoHideBar* bar, const wxString& title, wxWindow* docke
   // sizing edge on the far one.
   const bool horizontal = IsHorizontal(m_bar->GetSide());
   const wxSize frame = GetSize(), client = GetClientSize();
-  m_fullSize += (horizontal ? frame.y - client.y : frame.x - client.x) + kEdgeWidth;
+  m_borders = (horizontal ? frame.y - client.y : frame.x - client.x) + kEdgeWidth;
+  m_fullSize += m_borders;
   m_caption = new wxWindow(this, wxID_ANY, wxDefaultPosition, wxSize(-1, kCaptionHeight));
   m_caption->SetBackgroundStyle(wxBG_STYLE_PAINT);
   m_caption->Bind(wxEVT_PAINT, &CDrawFrame::PaintCaption, this);
@@ -190,6 +191,7 @@ void CDrawFrame::SlideOut() {
   m_wasActive = false;
   m_sliding = true;
   m_timer.Start(kSlideTimerMs);
+  m_slideRect = open;
   SetSize(open);
   Show();
   // Some window managers place a frame anew when it is shown.
@@ -200,12 +202,13 @@ void CDrawFrame::SlideOut() {
 
 bool CDrawFrame::SlideStep() {
   m_timer.Stop();
-  const auto next = SlideStepRect(m_bar->GetSide(), FromWx(GetScreenRect()), m_fullSize);
+  const auto next = SlideStepRect(m_bar->GetSide(), FromWx(m_slideRect), m_fullSize);
   if (!next) {
     m_sliding = false;
     return false;
   }
-  SetSize(ToWx(*next));
+  m_slideRect = ToWx(*next);
+  SetSize(m_slideRect);
   m_timer.Start(kSlideTimerMs);
   return true;
 }
@@ -258,10 +261,10 @@ void CAutoHideBar::LayoutTabs() {
   LayoutAutoHideTabs(m_side, FromWx(wxRect(GetClientSize())), m_tabs);
 }
 
-void CAutoHideBar::AddTab(CPinDockBar* bar, uint32_t flags, int32_t image) {
+void CAutoHideBar::AddTab(CPinDockBar* bar, uint32_t flags, int32_t image, int32_t depth) {
   wxWindow* hosted = bar->GetHostedWindow();
   const wxSize size = hosted->GetSize();
-  const int32_t depth = IsHorizontal(m_side) ? size.y : size.x;
+  if (depth < 0) depth = IsHorizontal(m_side) ? size.y : size.x;
   AutoHideTab tab;
   tab.text = bar->GetTabTitle().ToStdWstring();
   tab.flags = flags;

@@ -41,6 +41,8 @@ public:
   // stops between steps); sizes met meanwhile are the slide's, not the user's.
   bool IsSliding() const { return m_sliding; }
   int32_t GetFullSize() const { return m_fullSize; }
+  // The docked window's depth at the full size (the borders taken off).
+  int32_t GetDockedDepth() const { return m_fullSize - m_borders; }
   wxWindow* GetDocked() const { return m_docked; }
   // The strip along the far edge by which the user resizes the frame.
   wxWindow* GetSizingEdge() const { return m_edge; }
@@ -59,7 +61,12 @@ private:
   wxRect m_edgeFrame;   // and the frame then
   wxWindow* m_docked;
   int32_t m_fullSize;
+  // The frame's borders across the bar.
+  int32_t m_borders = 0;
   bool m_sliding = false;
+  // Where the sliding frame is put: the window manager may report the place
+  // of its last showing for a while after it is shown again.
+  wxRect m_slideRect;
   bool m_pinHot = false;
   bool m_pinPressed = false;
   bool m_wasActive = false;
@@ -77,7 +84,8 @@ public:
   // Parks the bar's window on a new tab; the frame's depth is the window's
   // size across the bar. The image is an index into the bar's image list
   // (negative: none).
-  void AddTab(CPinDockBar* bar, uint32_t flags = kTabText, int32_t image = -1);
+  // The bar's window slides out as deep as it is, or as the depth given.
+  void AddTab(CPinDockBar* bar, uint32_t flags = kTabText, int32_t image = -1, int32_t depth = -1);
   // Takes the bar's tab away and gives its window back to the bar.
   void RemoveTab(CPinDockBar* bar);
   bool HasTab(const CPinDockBar* bar) const;

@@ -94,6 +94,47 @@ TEST_F(DesignerBarsKeysGuiTest, ASlidingFrameOpensAsWideAsTheUserMadeIt) {
   frame->UnpinBar(toolBox);
 }
 
+TEST_F(DesignerBarsKeysGuiTest, ARightBarsFrameEndsAtTheBarOnEverySlideOut) {
+  CDrawBar* toolBox = frame->GetToolBoxBar();
+  CDrawFrame* sliding = SlideOutToolBox();
+  ASSERT_TRUE(sliding);
+  CAutoHideBar* right = frame->GetAutoHideBar(AutoHideSide::Right);
+  for (int round = 1; round <= 4; ++round) {
+    SCOPED_TRACE(round);
+    PumpFor(300);
+    const wxRect out = sliding->GetScreenRect();
+    EXPECT_EQ(out.GetRight() + 1, right->GetScreenRect().GetLeft()) << "the frame's left edge is at " << out.x;
+    EXPECT_EQ(out.width, sliding->GetFullSize());
+    sliding->HideFrame();
+    PumpFor(100);
+    HoverTab();
+    ASSERT_TRUE(WaitFor([&] { return sliding->IsShown() && !sliding->IsSliding(); }));
+  }
+  frame->UnpinBar(toolBox);
+}
+
+TEST_F(DesignerBarsKeysGuiTest, ADockedBarPinnedAndUnpinnedKeepsTheWidthTheUserGaveIt) {
+  CDiagramPropertyBar* properties = frame->GetPropertyBar();
+  ASSERT_TRUE(WaitFor([&] { return properties->IsShownOnScreen(); }));
+  // The sash right of the docked bar, dragged with the pointer.
+  const wxRect docked = properties->GetScreenRect();
+  const wxPoint sash(docked.GetRight() + 3, docked.y + docked.height / 2);
+  DragOnScreen(frame, sash, sash + wxPoint(120, 0));
+  ASSERT_TRUE(WaitFor([&] { return properties->GetSize().x > docked.width + 60; })) << "the sash did not move";
+  PumpFor(100);
+  const int width = properties->GetSize().x;
+  frame->PinBar(properties);
+  ASSERT_TRUE(WaitFor([&] { return frame->GetAutoHideBar(AutoHideSide::Left)->HasTab(properties); }));
+  PumpFor(100);
+  frame->UnpinBar(properties);
+  ASSERT_TRUE(WaitFor([&] { return properties->IsShownOnScreen(); }));
+  PumpFor(200);
+  EXPECT_EQ(properties->GetSize().x, width);
+  // As wide as before for the tests that follow.
+  frame->GetAuiManager().SetPaneDepth(properties, docked.width);
+  PumpFor(100);
+}
+
 TEST_F(DesignerBarsKeysGuiTest, ThePinDocksTheBarBackWhenTheButtonIsReleasedOnIt) {
   CDrawBar* toolBox = frame->GetToolBoxBar();
   CDrawFrame* sliding = SlideOutToolBox();
@@ -233,6 +274,47 @@ TEST_F(DesignerBarsKeysGuiTest, TheOutlookBarHighlightsNothingWhileAFoldersWindo
 }  // namespace
 
 // Outside the fixture: two runs of the designer, one after the other.
+TEST(DesignerBarsRestartKeysGuiTest, AParkedBarSlidesOutAsWideAsItWasLastTime) {
+  platform::MessageBoxRecorder boxes;
+  int wide = 0;
+  {
+    CPlandelApp app;
+    ASSERT_TRUE(app.InitInstance(L""));
+    CMainFrame* frame = app.GetMainFrame();
+    CDrawBar* toolBox = frame->GetToolBoxBar();
+    ASSERT_TRUE(WaitFor([&] { return toolBox->IsShownOnScreen(); }));
+    frame->PinBar(toolBox);
+    CDrawFrame* sliding = frame->GetAutoHideBar(AutoHideSide::Right)->GetFrame(toolBox);
+    ASSERT_TRUE(sliding);
+    sliding->SlideOut();
+    ASSERT_TRUE(WaitFor([&] { return sliding->IsShown() && !sliding->IsSliding(); }));
+    PumpFor(200);
+    // Wider by its far edge.
+    wxWindow* edge = sliding->GetSizingEdge();
+    const wxRect grip = edge->GetScreenRect();
+    const wxPoint middle = grip.GetPosition() + wxPoint(grip.width / 2, grip.height / 2);
+    ASSERT_TRUE(DragOnScreen(edge, middle, middle - wxPoint(150, 0)));
+    wide = sliding->GetFullSize();
+    ASSERT_GT(wide, 300);
+    designer::test::CloseAndWait(app);
+  }
+  CPlandelApp app;
+  ASSERT_TRUE(app.InitInstance(L""));
+  CMainFrame* frame = app.GetMainFrame();
+  CDrawBar* toolBox = frame->GetToolBoxBar();
+  CAutoHideBar* right = frame->GetAutoHideBar(AutoHideSide::Right);
+  ASSERT_TRUE(WaitFor([&] { return frame->IsShownOnScreen() && right->HasTab(toolBox); })) << "parked as it was";
+  CDrawFrame* sliding = right->GetFrame(toolBox);
+  ASSERT_TRUE(sliding);
+  sliding->SlideOut();
+  ASSERT_TRUE(WaitFor([&] { return sliding->IsShown() && !sliding->IsSliding(); }));
+  PumpFor(200);
+  EXPECT_EQ(sliding->GetFullSize(), wide);
+  EXPECT_EQ(sliding->GetSize().x, wide);
+  frame->UnpinBar(toolBox);
+  designer::test::CloseAndWait(app);
+}
+
 TEST(DesignerBarsRestartKeysGuiTest, AFloatingBarComesBackAboveTheMainWindow) {
   platform::MessageBoxRecorder boxes;
   {
