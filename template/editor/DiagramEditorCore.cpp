@@ -345,9 +345,20 @@ CDiagramEntity* DiagramEditorCore::GetSelectedObject() const {
   return m_container ? m_container->GetSelectedObject() : nullptr;
 }
 
+CDiagramEntity* DiagramEditorCore::GetSelectedEditedEntity() const {
+  if (!m_container) return nullptr;
+  CDiagramEntity* edited = nullptr;
+  for (int i = 0; CDiagramEntity* entity = m_container->GetAt(i); ++i) {
+    if (!entity->IsSelected()) continue;
+    CDiagramEntity* owner = entity->GetEditedEntity();
+    if (edited && owner != edited) return nullptr;
+    edited = owner;
+  }
+  return edited;
+}
+
 void DiagramEditorCore::ShowProperties() {
-  if (GetSelectCount() != 1) return;
-  if (CDiagramEntity* entity = GetSelectedObject()) entity->ShowProperties(m_notifications, true);
+  if (CDiagramEntity* entity = GetSelectedEditedEntity()) entity->ShowProperties(m_notifications, true);
 }
 
 // One undo snapshot, then the container's operation.

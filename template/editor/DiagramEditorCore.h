@@ -119,6 +119,9 @@ public:
   bool CanUndo() const;
   bool CanGroup() const { return GetSelectCount() > 1; }
   CDiagramEntity* GetSelectedObject() const;
+  // The one entity that the selected entities edit (a repeat field and its
+  // header row are one); null when none or several are selected.
+  CDiagramEntity* GetSelectedEditedEntity() const;
   // The one selected entity shows its properties.
   void ShowProperties();
   void DeleteAllSelected();

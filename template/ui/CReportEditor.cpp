@@ -61,17 +61,16 @@ void CReportEditor::OnLButtonUp(bool control, Point point) {
 }
 
 void CReportEditor::UpdateProperties() {
-  if (GetSelectCount() != 1 || !Notifications() || !Notifications()->IsPropertyBarVisible()) return;
-  if (CDiagramEntity* entity = GetSelectedObject()) entity->ShowProperties(Notifications(), true);
+  if (!Notifications() || !Notifications()->IsPropertyBarVisible()) return;
+  if (CDiagramEntity* entity = Core().GetSelectedEditedEntity()) entity->ShowProperties(Notifications(), true);
 }
 
 void CReportEditor::OnEntitiesChanged() {
   ReportEditorNotifications* notifications = Notifications();
   if (!notifications || !notifications->IsPropertyBarVisible()) return;
   const CDiagramEntity* shown = notifications->GetPropertiesEntity();
-  if (GetSelectCount() == 1) {
-    CDiagramEntity* selected = GetSelectedObject();
-    if (selected && selected->GetEditedEntity() != shown) return selected->ShowProperties(notifications, true);
+  if (CDiagramEntity* edited = Core().GetSelectedEditedEntity()) {
+    if (edited != shown) return edited->ShowProperties(notifications, true);
   } else if (shown && !shown->IsSelected()) {
     // The bar never edits an entity that is not among the selected.
     return notifications->ClearProperties();

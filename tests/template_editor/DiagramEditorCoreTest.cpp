@@ -450,6 +450,32 @@ public:
   int shown = 0, cleared = 0;
 };
 
+TEST_F(DiagramEditorCoreTest, APastedRepeatColumnIsOneEntityToEdit) {
+  CInvoiceRepeatField* field = AddColumnAndBox();
+  core.UnselectAll();
+  field->Select(true);
+  field->GetHeader()->Select(true);
+  EXPECT_EQ(core.GetSelectedEditedEntity(), field);
+  core.Copy();
+  core.Paste();
+  ASSERT_EQ(container.GetSize(), 5);
+  ASSERT_EQ(core.GetSelectCount(), 2) << "the pasted field and its header";
+  CDiagramEntity* pasted = core.GetSelectedEditedEntity();
+  ASSERT_NE(pasted, nullptr);
+  EXPECT_NE(pasted, field);
+  EXPECT_NE(dynamic_cast<CInvoiceRepeatField*>(pasted), nullptr);
+  BarCounter bar;
+  core.SetNotifications(&bar);
+  core.ShowProperties();
+  EXPECT_EQ(bar.shown, 1) << "the bar shows the pasted field";
+  // The box as well: two entities to edit, none shown.
+  for (int i = 0; CDiagramEntity* entity = container.GetAt(i); ++i) {
+    if (entity->GetRect() == Rect{400, 200, 500, 260}) entity->Select(true);
+  }
+  EXPECT_EQ(core.GetSelectedEditedEntity(), nullptr);
+  core.SetNotifications(nullptr);
+}
+
 TEST_F(DiagramEditorCoreTest, AClickEmptiesThePropertyBarOnceHoweverManyEntitiesItDeselects) {
   for (int i = 0; i < 500; ++i) {
     auto entity = std::make_unique<PropertiedEntity>();
