@@ -176,17 +176,33 @@ PrintDialogResult PrintThroughSystem(wxWindow* parent, const PrintDialogChoices&
   {
     // The dialog and the sending run loops of GTK's own, which wx does not
     // see: a program that must end meanwhile ends them as Cancel.
-    const ToolkitModalLoop loop([op] {
-      if (GtkWidget* dialog = ShownPrintDialog())
-        gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
-      else
+    // Ending as Cancel answers the dialog when it is shown and stops the
+    // rendering or sending that follows it; a dialog still on its way is
+    // answered as soon as it shows, by the wake-up below.
+    struct Run {
+      GtkPrintOperation* op;
+      bool cancelled = false;
+
+      void EndAsCancel() {
+        if (GtkWidget* dialog = ShownPrintDialog()) gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
         gtk_print_operation_cancel(op);
+      }
+    } run{op};
+    const ToolkitModalLoop loop([&run] {
+      run.cancelled = true;
+      run.EndAsCancel();
     });
     // GTK's printing system retries a server it cannot reach each time the
     // loop wakes, and only then gives up; with nothing else going on (no
     // pointer moving) the loop would sleep for good on the first refusal.
-    const guint wake = g_timeout_add(kRetryMilliseconds, [](gpointer) -> gboolean { return G_SOURCE_CONTINUE; },
-                                     nullptr);
+    const guint wake = g_timeout_add(
+        kRetryMilliseconds,
+        [](gpointer state) -> gboolean {
+          Run& running = *static_cast<Run*>(state);
+          if (running.cancelled) running.EndAsCancel();
+          return G_SOURCE_CONTINUE;
+        },
+        &run);
     result = gtk_print_operation_run(op, GTK_PRINT_OPERATION_ACTION_PRINT_DIALOG, ToplevelOf(parent), &error);
     g_source_remove(wake);
   }
