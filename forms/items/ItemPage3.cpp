@@ -127,7 +127,7 @@ void ItemPage3::FillChoice(wxChoice* list, std::vector<int32_t>& data, const std
 void ItemPage3::FillChoices() {
   // Measurement and tax: "No ..." first, then by name; the one matching the
   // page's (or the inherited) id is selected.
-  const InheritedChoice measurement = ItemDetails::Measurement(m_fields.groupId, m_fields.measurementId);
+  const InheritedChoice measurement = ResolveMeasurement();
   std::vector<ChoiceEntry> entries{{L"No Measurement", 0}};
   std::vector<Invoice::Measurement> measurements;
   Invoice::GetAllMeasurements(measurements);
@@ -145,10 +145,28 @@ void ItemPage3::FillChoices() {
   FillChoice(m_tax, m_taxData, entries, tax);
   if (m_tax->GetSelection() == wxNOT_FOUND) m_tax->SetSelection(0);
 
-  const InheritedChoice incomeType = ItemDetails::IncomeType(m_fields.groupId, m_fields.incomeType);
+  const InheritedChoice incomeType = ResolveIncomeType();
   if (!incomeType.free) m_fields.incomeType = incomeType.value;
   FillChoice(m_incomeType, m_incomeTypeData, {{L"None (Service)", 3}, {L"Manufacturing", 1}, {L"Trading", 2}},
              incomeType);
+}
+
+InheritedChoice ItemPage3::ResolveShown(InheritedChoice (*lookUp)(int32_t, int32_t), int32_t own,
+                                        InheritedChoice onFailure) {
+  try {
+    return lookUp(m_fields.groupId, own);
+  } catch (const Invoice::DbException& error) {
+    dialogs::ShowDbError(error, this);
+    return onFailure;
+  }
+}
+
+InheritedChoice ItemPage3::ResolveMeasurement() {
+  return ResolveShown(&ItemDetails::Measurement, m_fields.measurementId, {true, m_fields.measurementId});
+}
+
+InheritedChoice ItemPage3::ResolveIncomeType() {
+  return ResolveShown(&ItemDetails::IncomeType, m_fields.incomeType, {false, m_fields.incomeType});
 }
 
 bool ItemPage3::TransferDataToWindow() {

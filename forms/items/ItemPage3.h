@@ -73,6 +73,14 @@ private:
     int32_t data;
   };
   void FillChoices();
+  // The inheritance of the measurement and of the default income type. A
+  // failing look-up is shown here and filling goes on: the measurement is
+  // then free to choose, the income type stays as it is and is not.
+  InheritedChoice ResolveMeasurement();
+  InheritedChoice ResolveIncomeType();
+  // The look-up from the page's group, or onFailure after its failure was shown.
+  InheritedChoice ResolveShown(InheritedChoice (*lookUp)(int32_t, int32_t), int32_t own,
+                               InheritedChoice onFailure);
   void FillChoice(wxChoice* list, std::vector<int32_t>& data, const std::vector<ChoiceEntry>& entries,
                   const InheritedChoice& choice);
   void OnEdited();
