@@ -22,4 +22,5 @@ protected:
   bool RunNew(std::vector<long>& itemIds) override;
   bool RunEdit(int32_t objectId) override;
   bool DeleteOne(int32_t objectId, bool ask) override;
+  bool DeletesSeveralFromTheMenu() const override { return false; }
 };

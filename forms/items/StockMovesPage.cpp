@@ -111,7 +111,7 @@ void StockMovesPage::Delete() {
 void StockMovesPage::ShowContextMenu() {
   const size_t selected = GetSelectedCount();
   m_menu.EnableItem(m_menuProperties, selected == 1);
-  m_menu.EnableItem(m_menuDelete, selected >= 1);
+  m_menu.EnableItem(m_menuDelete, DeletesSeveralFromTheMenu() ? selected >= 1 : selected == 1);
   const unsigned command = m_menu.Track(this, true);
   if (command == m_menuNew)
     New();

@@ -47,6 +47,9 @@ protected:
   virtual bool RunNew(std::vector<long>& itemIds) = 0;
   virtual bool RunEdit(int32_t objectId) = 0;
   virtual bool DeleteOne(int32_t objectId, bool ask) = 0;
+  // Whether the context menu offers Delete for several selected rows, or
+  // only for exactly one as it offers Properties.
+  virtual bool DeletesSeveralFromTheMenu() const { return true; }
 
   // Adds a row; its object id becomes key.
   void AddRow(ListRow row, int32_t key);

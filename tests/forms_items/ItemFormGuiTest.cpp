@@ -3,6 +3,10 @@
 // delete and failed save. Dialogs are acted on from inside their loops.
 #include <gtest/gtest.h>
 
+#include "data/ibase/ibCall.h"
+
+#include <map>
+
 #include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/dcmemory.h>
@@ -35,6 +39,8 @@
 #include "forms/items/ItemPage4.h"
 #include "forms/items/ItemPage5.h"
 #include "forms/items/ItemPage6.h"
+#include "common/ui/popup_menu.h"
+#include "forms/items/StockMovesPage.h"
 #include "forms/items/ItemPage7.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowMessages.h"
@@ -384,6 +390,60 @@ TEST_F(ItemFormGui, NewIncomeOfAServiceItemIsRefusedAtOnce) {
   EXPECT_EQ(m_messages.Shown().size(), 1u);
 }
 
+// The Income page's menu offers Properties and Delete only for exactly one
+// selected row; the Outcome page's Delete stays offered for several.
+TEST_F(ItemFormGui, TheIncomeMenuOffersPropertiesAndDeleteForOneRowOnly) {
+  const int bolt = StoredItem(L"Bolt");
+  Committed([&] {
+    Receive(bolt, 10.0);
+    Receive(bolt, 5.0);
+    for (int i = 0; i < 2; ++i) {
+      Invoice::ItemOutput line;
+      line.SetItemId(bolt);
+      line.SetQuantity(1.0);
+      line.SetOutputDestType(Invoice::kDestRetail);
+      line.Save();
+    }
+  });
+  ItemFrame* frame = Open(bolt);
+  ASSERT_TRUE(frame);
+  ItemForm* form = frame->GetForm();
+  form->SelectPage(Tabs::kIncome);
+  form->SelectPage(Tabs::kOutcome);
+  auto* income = dynamic_cast<StockMovesPage*>(form->GetPage(Tabs::kIncome));
+  auto* outcome = dynamic_cast<StockMovesPage*>(form->GetPage(Tabs::kOutcome));
+  ASSERT_TRUE(income && outcome);
+  std::map<std::wstring, bool> enabled;
+  popup_menu::SetTrackHandler([&](const popup_menu& menu, wxWindow*, bool) {
+    enabled.clear();
+    for (const wxMenuItem* item : menu.GetMenu()->GetMenuItems())
+      if (!item->IsSeparator()) enabled[item->GetItemLabelText().ToStdWstring()] = item->IsEnabled();
+    return 0;
+  });
+  struct Case {
+    StockMovesPage* page;
+    bool all;  // both rows selected, else the first
+    bool properties, remove;
+  };
+  const Case cases[] = {
+      {income, false, true, true},
+      {income, true, false, false},
+      {outcome, false, true, true},
+      {outcome, true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.page == income ? "income" : "outcome") << (c.all ? ", both" : ", one"));
+    ASSERT_EQ(c.page->GetList()->GetRowCount(), 2u);
+    c.page->GetList()->SelectRow(0);
+    if (c.all) c.page->GetList()->SelectAll();
+    ASSERT_EQ(c.page->GetSelectedCount(), c.all ? 2u : 1u);
+    c.page->ShowContextMenu();
+    EXPECT_EQ(enabled[L"Properties"], c.properties);
+    EXPECT_EQ(enabled[L"Delete"], c.remove);
+  }
+  popup_menu::SetTrackHandler(nullptr);
+}
+
 // "Properties" on the Outcome page offers a retail, waste or manufacturing
 // outcome only those types, so it cannot become an invoice's line; an
 // invoice's line shows "Invoice" in a list that cannot change it.
@@ -487,6 +547,61 @@ TEST_F(ItemFormGui, AnItemInAGroupInheritsTaxAndTypeAndStoresNone) {
   EXPECT_EQ(details->GetFields().groupName, L"");
   EXPECT_TRUE(details->GetTaxList()->IsEnabled());
   EXPECT_EQ(details->GetTaxList()->GetStringSelection(), L"VAT");
+}
+
+// A look-up of what the groups above give that fails (the measurement's
+// walk up the groups, or the income type's) is shown and the filling goes
+// on: the other lists still come from the groups above.
+TEST_F(ItemFormGui, AFailedInheritanceLookUpIsShownAndTheListsAreStillFilled) {
+  const int vat = NewTax(L"VAT", 18.0);
+  int bakery = 0;
+  Committed([&] {
+    Invoice::ItemGroup top = NewGroup(L"Food", 0, Invoice::kSourceManufacturing);
+    top.SetTaxId(vat);
+    top.Save();
+    bakery = NewGroup(L"Bakery", top.GetId()).GetId();
+  });
+  struct Case {
+    const char* failing;
+    const wchar_t* before;  // the group reads fail after the group's name is read, before this list
+    bool measurementFree;
+    const wchar_t* incomeType;
+  };
+  const Case cases[] = {
+      {"measurement", L"FROM MEASUREMENTS", true, L"Manufacturing"},
+      {"income type", nullptr, true, L"Trading"},  // after the taxes: the page's own, not chosen
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.failing);
+    int groupReads = 0;
+    bool listed = false;
+    bool taxesListed = false;
+    ibase::SetFaultInjector([&](const ibase::ibCall& call) {
+      if (call.operation != ibase::ibOperation::Prepare) return false;
+      const std::wstring sql(call.sql);
+      if (c.before && sql.find(c.before) != std::wstring::npos) listed = true;
+      if (sql.find(L"FROM TAXES ORDER BY") != std::wstring::npos) taxesListed = true;
+      if (sql.find(L"FROM ITEM_GROUPS") == std::wstring::npos || ++groupReads == 1) return false;
+      return c.before ? !listed : taxesListed;
+    });
+    const size_t shownBefore = m_messages.Shown().size();
+    ItemFrame* frame = Open(0, false, bakery);
+    ibase::SetFaultInjector(nullptr);
+    ASSERT_TRUE(frame);
+    auto* details = dynamic_cast<ItemPage3*>(frame->GetForm()->GetPage(Tabs::kDetails));
+    ASSERT_TRUE(details);
+    ASSERT_EQ(m_messages.Shown().size(), shownBefore + 1);
+    EXPECT_NE(m_messages.Shown().back().text.find(L"injected failure"), std::wstring::npos);
+    EXPECT_EQ(details->GetMeasurementList()->IsEnabled(), c.measurementFree);
+    EXPECT_EQ(details->GetMeasurementList()->GetStringSelection(), L"No Measurement");
+    EXPECT_FALSE(details->GetTaxList()->IsEnabled());
+    EXPECT_EQ(details->GetTaxList()->GetStringSelection(), L"VAT");
+    EXPECT_EQ(details->GetIncomeTypeList()->GetCount(), 3u);
+    EXPECT_FALSE(details->GetIncomeTypeList()->IsEnabled());
+    EXPECT_EQ(details->GetIncomeTypeList()->GetStringSelection(), c.incomeType);
+    frame->Destroy();
+    Pump();
+  }
 }
 
 TEST_F(ItemFormGui, NameAndCodeTakeNoMoreThanTheirColumnsHold) {
