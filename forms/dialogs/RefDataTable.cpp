@@ -140,9 +140,13 @@ FieldLimits RefDataTable::SecondLimits() const {
     case kRefMeasurements:
       return FieldLimits::Text(name, 20);  // SHORTCUT
     case kRefTaxes:
-      return FieldLimits::Decimal(name, 0.0, 100.0);  // a share of the price
+      // Some taxes are more than the price: only what is no number or below
+      // 0 is no tax.
+      return FieldLimits::Decimal(name, 0.0, kAmountLimit);
     case kRefDaysConditions:
-      return FieldLimits::Whole(name, kIntegerColumnMin, kIntegerColumnMax);
+      // The days are the text's leading number, whatever follows it ("15
+      // days"), 0 without one; the number is held to the column's range.
+      return {};
     case kRefTemplates:
       return FieldLimits::Text(name, 1024);  // FILE_NAME
     case kRefPhoneCodes:

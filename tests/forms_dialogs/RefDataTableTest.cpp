@@ -13,6 +13,7 @@
 #include "data/objects/Template.h"
 #include "platform/TextCodec.h"
 #include "common/ui/EditInputRules.h"
+#include "tests/support/Locales.h"
 
 namespace {
 
@@ -193,6 +194,40 @@ TEST_F(RefDataTableTest, TheSecondTextReadsAsTheKindsNumber) {
   days.second = L"typed";
   EXPECT_EQ(RefDataTable(kRefDaysConditions).FormatSecond(days), L"7");
   EXPECT_EQ(RefDataTable(kRefPhoneCodes).FormatSecond(days), L"typed");
+}
+
+// Nothing is refused that the row can hold: a tax above 100 %, days with a
+// word after them; a tax that is no number or below 0 is refused.
+TEST_F(RefDataTableTest, TheSecondFieldRefusesOnlyWhatIsNoValue) {
+  struct Case {
+    int kind;
+    const wchar_t* typed;
+    const wchar_t* refusal;  // null: taken
+  };
+  const Case cases[] = {
+      {kRefTaxes, L"150", nullptr},
+      {kRefTaxes, L"100,5", nullptr},
+      {kRefTaxes, L"0", nullptr},
+      {kRefTaxes, L"-1", L"\"Percent\" should be between 0 and 1000000000000."},
+      {kRefTaxes, L"abc", L"\"Percent\" is not a number."},
+      {kRefDaysConditions, L"15 days", nullptr},
+      {kRefDaysConditions, L"days", nullptr},
+      {kRefDaysConditions, L"99999999999", nullptr},
+  };
+  const AmountFormat german = AmountFormat::Of(corvane::test::LocaleWith(L",", L"."));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(platform::ToUtf8(c.typed));
+    const auto refusal = CheckFieldText(RefDataTable(c.kind).SecondLimits(), c.typed, german);
+    if (c.refusal) {
+      ASSERT_TRUE(refusal);
+      EXPECT_EQ(*refusal, c.refusal);
+    } else {
+      EXPECT_FALSE(refusal) << platform::ToUtf8(refusal ? *refusal : L"");
+    }
+  }
+  RefDataFields days;
+  RefDataTable(kRefDaysConditions).ReadSecond(L"99999999999", days);
+  EXPECT_EQ(days.days, 2147483647);  // held to the column
 }
 
 TEST_F(RefDataTableTest, ARowInUseIsNotDeletedAndTheRefusalNamesWhy) {
