@@ -144,6 +144,7 @@ void CompanyPage3::OnPaint() {
   const wxPoint origin = ToContent(wxPoint(0, 0));
   const wxSize size = m_surface->GetClientSize();
   const platform::gdi::Rect extent = m_cards.GetExtent();
+  m_cards.SetWindow(m_surface);
   m_cards.Paint(dc, {origin.x, origin.y, origin.x + size.x, origin.y + size.y});
   const platform::gdi::Rect grown = m_cards.GetExtent();
   if (grown.right != extent.right || grown.bottom != extent.bottom)

@@ -43,6 +43,7 @@ public:
   int Measure(platform::gdi::Canvas& dc, SquareSize& size) override;
   void Draw(CMappedDC& dc, int32_t x, int32_t y, int index) override;
   bool OnClick(wxWindow* page, const wxPoint& point) override;
+  int Notify(int32_t, int32_t, int32_t, int32_t) override { return 1; }
   // The hand, made on first use and kept.
   const wxCursor& GetCursor(const wxPoint& point) override;
   bool Edit(wxWindow* parent) override;

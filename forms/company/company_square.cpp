@@ -44,6 +44,10 @@ const wxCursor& company_square::GetCursor(const wxPoint& point) {
   return m_card ? m_card->GetCursor(point) : square::GetCursor(point);
 }
 
+int company_square::Notify(int32_t first, int32_t second, int32_t third, int32_t fourth) {
+  return m_card ? m_card->Notify(first, second, third, fourth) : square::Notify(first, second, third, fourth);
+}
+
 bool company_square::OnClick(wxWindow* page, const wxPoint& point) {
   return m_card && m_card->OnClick(page, point);
 }

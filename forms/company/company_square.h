@@ -36,6 +36,9 @@ public:
   // Always false: a card that saved an edit has asked the page to rebuild
   // the cards, which happens after this returns.
   virtual bool OnClick(wxWindow* page, const wxPoint& point) = 0;
+  // A call with four numbers that a card answers (the cards answer 1); the
+  // page never makes it, the cell passes it on.
+  virtual int Notify(int32_t first, int32_t second, int32_t third, int32_t fourth) = 0;
   // The cursor over the card.
   virtual const wxCursor& GetCursor(const wxPoint& point) = 0;
   // The record's edit dialog; true when it ended with OK.
@@ -63,6 +66,8 @@ public:
   platform::gdi::Rect GetContentRect() const override;
   const wxCursor& GetCursor(const wxPoint& point) override;
   bool OnClick(wxWindow* page, const wxPoint& point) override;
+  // The card's answer; 0 without a card.
+  int Notify(int32_t first, int32_t second, int32_t third, int32_t fourth) override;
 
   void SetCard(std::unique_ptr<base_draw_square> card) { m_card = std::move(card); }
   base_draw_square* GetCard() const { return m_card.get(); }

@@ -57,6 +57,10 @@ public:
   // A left click at the point (content coordinates) of the window; true
   // when the cells are to be laid out and painted afresh.
   virtual bool OnClick(wxWindow*, const wxPoint&) { return false; }
+  // Nothing by default; the container never calls it.
+  virtual void Update() {}
+  // A call with four numbers; 0 by default. The container never makes it.
+  virtual int Notify(int32_t, int32_t, int32_t, int32_t) { return 0; }
 
 private:
   wxCursor m_cursor;
@@ -89,9 +93,11 @@ public:
     return added;
   }
 
-  // Deletes every cell; the id counter stays.
+  // Deletes every cell and empties the side maps; the id counter stays.
   void Clear() {
     m_cells.clear();
+    m_firstSideMap.clear();
+    m_secondSideMap.clear();
     ResetCursor();
   }
 
@@ -200,6 +206,12 @@ public:
   // The largest right and bottom edge of the placed cells.
   const Rect& GetExtent() const { return m_extent; }
   const Rect& GetVisible() const { return m_visible; }
+  // The window the cells were last painted for (the page stores it).
+  void SetWindow(wxWindow* window) { m_window = window; }
+  wxWindow* GetWindow() const { return m_window; }
+  // Two maps kept beside the cells (the contact page leaves them empty),
+  // emptied with them.
+  std::map<int, int>& GetSideMap(int which) { return which == 0 ? m_firstSideMap : m_secondSideMap; }
   const std::map<int, std::unique_ptr<Cell>>& GetCells() const { return m_cells; }
   size_t Count() const { return m_cells.size(); }
 
@@ -230,4 +242,7 @@ private:
   int32_t m_farEdge = 0;
   Rect m_extent;
   Rect m_visible;
+  wxWindow* m_window = nullptr;
+  std::map<int, int> m_firstSideMap;
+  std::map<int, int> m_secondSideMap;
 };

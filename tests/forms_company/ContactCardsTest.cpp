@@ -38,6 +38,16 @@ const CardCase kCards[] = {
      L"Ljubljana"},
 };
 
+// Every card answers the four-number call with 1, through its cell too.
+TEST(ContactCardsTest, EveryCardAnswersTheFourNumberCallWithOne) {
+  for (const CardCase& c : kCards) {
+    company_square cell;
+    cell.SetCard(c.make(&cell));
+    EXPECT_EQ(cell.GetCard()->Notify(0, 0, 0, 0), 1) << c.kind;
+    EXPECT_EQ(cell.Notify(7, 8, 9, 10), 1) << c.kind;
+  }
+}
+
 TEST(ContactCardsTest, TheBodyTextIsNotCutAtTheBottomAtAnyPlace) {
   platform::gdi::FixedTextMeasurer measurer;
   for (const CardCase& c : kCards) {

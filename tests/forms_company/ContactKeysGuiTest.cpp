@@ -149,6 +149,7 @@ public:
     clicks.push_back(point);
     return m_asks;
   }
+  int Notify(int32_t, int32_t, int32_t, int32_t) override { return 1; }
   const wxCursor& GetCursor(const wxPoint&) override { return cursor; }
 
   std::vector<wxPoint> clicks;

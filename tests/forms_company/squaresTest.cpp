@@ -20,6 +20,9 @@ public:
   }
   void Draw(CMappedDC&, int32_t, int32_t, int) override { ++drawn; }
   bool OnClick(wxWindow*, const wxPoint&) override { return false; }
+  int Notify(int32_t first, int32_t second, int32_t third, int32_t fourth) override {
+    return first + second + third + fourth;
+  }
   const wxCursor& GetCursor(const wxPoint&) override { return m_cursor; }
   int drawn = 0;
 
@@ -132,3 +135,31 @@ TEST_F(SquaresTest, ClearDropsTheCellsButNeverReusesIds) {
 }
 
 }  // namespace
+
+// The cell passes the four-number call on to its card; without a card, and
+// for a cell of its own, the answer is 0.
+TEST_F(SquaresTest, TheFourNumberCallReachesTheCard) {
+  Add({250, 100});
+  EXPECT_EQ(m_cards.Find(1)->Notify(1, 2, 3, 4), 10);
+  company_square bare;
+  EXPECT_EQ(bare.Notify(1, 2, 3, 4), 0);
+  bare.Update();  // nothing to do, nothing changed
+  EXPECT_EQ(bare.state, 0);
+}
+
+// Clearing empties the side maps with the cells and keeps the window of the
+// last paint and the id counter.
+TEST_F(SquaresTest, ClearEmptiesTheSideMapsAndKeepsTheWindow) {
+  wxWindow* const window = reinterpret_cast<wxWindow*>(0x1000);  // never used, only kept
+  EXPECT_EQ(m_cards.GetWindow(), nullptr);
+  m_cards.SetWindow(window);
+  Add({250, 100});
+  m_cards.GetSideMap(0)[1] = 5;
+  m_cards.GetSideMap(1)[2] = 6;
+  m_cards.Clear();
+  EXPECT_TRUE(m_cards.GetSideMap(0).empty());
+  EXPECT_TRUE(m_cards.GetSideMap(1).empty());
+  EXPECT_EQ(m_cards.Count(), 0u);
+  EXPECT_EQ(m_cards.GetWindow(), window);
+  EXPECT_EQ(m_cards.AddSquare()->id, 2);
+}
