@@ -115,7 +115,11 @@ void BaseFrameWnd::OnMoveOrSize(wxEvent& event) {
   m_lastClientSize = client;
   m_lastOuterSize = outer;
   if (onlyTheBorderChanged && outer != m_normalRect.GetSize()) {
-    SetSize(m_normalRect.GetSize());
+    // After wx has done with the border: it sets the inside again first.
+    const wxSize wanted = m_normalRect.GetSize();
+    CallAfter([this, wanted] {
+      if (!IsMaximized() && !IsIconized() && !IsFullScreen()) SetSize(wanted);
+    });
     return;
   }
   m_normalRect = GetRect();
