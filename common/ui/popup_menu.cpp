@@ -1,5 +1,6 @@
 #include "common/ui/popup_menu.h"
 
+#include <wx/event.h>
 #include <wx/menu.h>
 #include <wx/window.h>
 
@@ -89,12 +90,38 @@ bool popup_menu::IsItemEnabled(unsigned commandId) const {
          m_menu->IsEnabled(static_cast<int>(commandId));
 }
 
+namespace {
+std::optional<wxPoint>& KeyboardPlaceNow() {
+  static std::optional<wxPoint> place;
+  return place;
+}
+}  // namespace
+
+bool IsContextMenuKey(const wxKeyEvent& event) {
+  const int key = event.GetKeyCode();
+  return key == WXK_MENU || key == WXK_WINDOWS_MENU ||
+         (key == WXK_F10 && event.GetModifiers() == wxMOD_SHIFT);
+}
+
+popup_menu::KeyboardPlace::KeyboardPlace(const wxPoint& screen) : m_previous(KeyboardPlaceNow()) {
+  KeyboardPlaceNow() = screen;
+}
+
+popup_menu::KeyboardPlace::~KeyboardPlace() {
+  KeyboardPlaceNow() = m_previous;
+}
+
+std::optional<wxPoint> popup_menu::GetKeyboardPlace() {
+  return KeyboardPlaceNow();
+}
+
 int popup_menu::Track(wxWindow* owner, bool returnCommand) {
   if (TrackSeam()) return TrackSeam()(*this, owner, returnCommand);
   if (!m_menu || !owner) return 0;
+  const wxPoint at = KeyboardPlaceNow() ? owner->ScreenToClient(*KeyboardPlaceNow()) : wxDefaultPosition;
   if (returnCommand) {
-    int chosen = owner->GetPopupMenuSelectionFromUser(*m_menu);
+    int chosen = owner->GetPopupMenuSelectionFromUser(*m_menu, at);
     return chosen == wxID_NONE ? 0 : chosen;
   }
-  return owner->PopupMenu(m_menu) ? 1 : 0;
+  return owner->PopupMenu(m_menu, at) ? 1 : 0;
 }

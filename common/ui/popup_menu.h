@@ -8,12 +8,20 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include <wx/gdicmn.h>
+
+class wxKeyEvent;
 class wxMenu;
 class wxWindow;
+
+// The keys that ask for a context menu as the right button does: the Menu
+// key and Shift+F10.
+bool IsContextMenuKey(const wxKeyEvent& event);
 
 class popup_menu {
 public:
@@ -40,10 +48,26 @@ public:
   void EnableItem(unsigned commandId, bool enable);
   bool IsItemEnabled(unsigned commandId) const;
 
-  // Shows the menu at the mouse cursor. With returnCommand the result is the
-  // chosen id, 0 when the menu was dismissed; without it the choice reaches
-  // the owner as a menu command event and the result is 1 when shown.
+  // Shows the menu at the mouse cursor, or at the keyboard place while one
+  // is set. With returnCommand the result is the chosen id, 0 when the menu
+  // was dismissed; without it the choice reaches the owner as a menu command
+  // event and the result is 1 when shown.
   int Track(wxWindow* owner, bool returnCommand);
+
+  // While one lives, menus open at this screen point instead of the mouse
+  // cursor: the place of the row or card whose menu was asked for from the
+  // keyboard.
+  class KeyboardPlace {
+  public:
+    explicit KeyboardPlace(const wxPoint& screen);
+    ~KeyboardPlace();
+    KeyboardPlace(const KeyboardPlace&) = delete;
+    KeyboardPlace& operator=(const KeyboardPlace&) = delete;
+
+  private:
+    std::optional<wxPoint> m_previous;
+  };
+  static std::optional<wxPoint> GetKeyboardPlace();
 
   wxMenu* GetMenu() const { return m_menu; }
   const std::set<unsigned>& GetUsedIds() const { return m_usedIds; }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <wx/dcbuffer.h>
+#include <wx/renderer.h>
 #include <wx/scrolwin.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -21,7 +22,8 @@
 
 namespace {
 
-const wchar_t* const kNewEntries[] = {L"New Address", L"New Phone Number", L"New Web Link", L"New Email Address"};
+const wchar_t* const kNewEntries[] = {L"New Address", L"New Phone Number", L"New Web Link",
+                                      L"New Email Address"};
 
 platform::gdi::COLORREF ToColorRef(const wxColour& colour) {
   return platform::gdi::RGB(colour.Red(), colour.Green(), colour.Blue());
@@ -67,6 +69,23 @@ CompanyPage3::CompanyPage3(wxWindow* parent)
     event.Skip();
   });
   m_surface->Bind(wxEVT_RIGHT_UP, [this](wxMouseEvent& event) { ContextMenuAt(event.GetPosition()); });
+  // The keys: the surface takes the focus and shows which card has it.
+  m_surface->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+    if (IsContextMenuKey(event))
+      ContextMenuFromKeys();
+    else
+      event.Skip();
+  });
+  m_surface->Bind(wxEVT_KEY_DOWN, &CompanyPage3::OnKey, this);
+  m_surface->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+    event.Skip();
+    if (!GetFocusedCard()) FocusCardAt(0);
+    m_surface->Refresh();
+  });
+  m_surface->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+    event.Skip();
+    m_surface->Refresh();
+  });
   m_surface->Bind(wxEVT_MOTION, [this](wxMouseEvent& event) {
     event.Skip();
     if (!m_cards.UpdateCursor(m_surface) && m_surface->GetCursor().IsOk()) m_surface->SetCursor(wxNullCursor);
@@ -110,10 +129,15 @@ bool CompanyPage3::SaveData(bool& reload) {
 }
 
 void CompanyPage3::BuildSquares(bool fromChangeSet) {
+  // The focus stays at its place in the cards' order.
+  const size_t focused = FocusedIndex();
+  const bool hadFocus = m_focusedCard != 0;
   m_cards.Clear();
+  m_focusedCard = 0;
   std::vector<ContactCard> cards;
   try {
-    cards = fromChangeSet ? ContactList::FromChangeSet(m_changes) : ContactList::Load(GetCompanyId(), m_changes);
+    cards =
+        fromChangeSet ? ContactList::FromChangeSet(m_changes) : ContactList::Load(GetCompanyId(), m_changes);
   } catch (const Invoice::DbException& error) {
     dialogs::ShowDbError(error, this);
   }
@@ -123,7 +147,69 @@ void CompanyPage3::BuildSquares(bool fromChangeSet) {
     made->SetChangeSet(&m_changes);
     cell->SetCard(std::move(made));
   }
+  if (hadFocus) FocusCardAt(std::min(focused, m_cards.Count() == 0 ? 0 : m_cards.Count() - 1));
   m_surface->Refresh();
+}
+
+size_t CompanyPage3::FocusedIndex() const {
+  size_t index = 0;
+  for (const auto& [id, cell] : m_cards.GetCells()) {
+    if (id == m_focusedCard) return index;
+    ++index;
+  }
+  return 0;
+}
+
+void CompanyPage3::FocusCardAt(size_t index) {
+  m_focusedCard = 0;
+  for (const auto& [id, cell] : m_cards.GetCells())
+    if (index-- == 0) {
+      m_focusedCard = id;
+      break;
+    }
+  const company_square* cell = m_cards.Find(m_focusedCard);
+  if (cell && cell->state == 3) {
+    // Scrolled into view where it is not.
+    const wxRect card(cell->x, cell->y, cell->cx, cell->cy);
+    const wxRect shown(ToContent(wxPoint(0, 0)), m_surface->GetClientSize());
+    if (!shown.Contains(card)) {
+      int unitX = 1, unitY = 1;
+      m_surface->GetScrollPixelsPerUnit(&unitX, &unitY);
+      m_surface->Scroll(card.x / std::max(unitX, 1), card.y / std::max(unitY, 1));
+    }
+  }
+  m_surface->Refresh();
+}
+
+company_square* CompanyPage3::GetFocusedCard() const {
+  return m_focusedCard != 0 ? m_cards.Find(m_focusedCard) : nullptr;
+}
+
+void CompanyPage3::OnKey(wxKeyEvent& event) {
+  const size_t count = m_cards.Count();
+  if (count == 0 || event.HasAnyModifiers()) {
+    event.Skip();
+    return;
+  }
+  const size_t at = FocusedIndex();
+  switch (event.GetKeyCode()) {
+    case WXK_UP:
+    case WXK_LEFT:
+      FocusCardAt(at == 0 ? 0 : at - 1);
+      break;
+    case WXK_DOWN:
+    case WXK_RIGHT:
+      FocusCardAt(std::min(at + 1, count - 1));
+      break;
+    case WXK_HOME:
+      FocusCardAt(0);
+      break;
+    case WXK_END:
+      FocusCardAt(count - 1);
+      break;
+    default:
+      event.Skip();
+  }
 }
 
 wxPoint CompanyPage3::ToContent(const wxPoint& client) const {
@@ -146,6 +232,13 @@ void CompanyPage3::OnPaint() {
   const platform::gdi::Rect extent = m_cards.GetExtent();
   m_cards.SetWindow(m_surface);
   m_cards.Paint(dc, {origin.x, origin.y, origin.x + size.x, origin.y + size.y});
+  // The card that has the focus, framed while the surface has it.
+  if (const company_square* focused = GetFocusedCard();
+      focused && focused->state == 3 && m_surface->HasFocus()) {
+    const platform::gdi::Rect r = focused->GetContentRect();
+    wxRendererNative::Get().DrawFocusRect(
+        m_surface, paint, wxRect(r.left - 4, r.top - 4, r.right - r.left + 8, r.bottom - r.top + 8));
+  }
   const platform::gdi::Rect grown = m_cards.GetExtent();
   if (grown.right != extent.right || grown.bottom != extent.bottom)
     m_surface->SetVirtualSize(grown.right + 10, grown.bottom + 10);
@@ -167,7 +260,22 @@ bool CompanyPage3::NewContact(int entry) {
 }
 
 void CompanyPage3::ContextMenuAt(const wxPoint& client) {
-  company_square* cell = CardAt(client);
+  ShowMenuFor(CardAt(client));
+}
+
+void CompanyPage3::ContextMenuFromKeys() {
+  company_square* cell = GetFocusedCard();
+  if (cell && cell->state != 3) cell = nullptr;  // not laid out yet: no place to show it at
+  wxPoint place(GetCharHeight(), GetCharHeight());
+  if (cell) {
+    const platform::gdi::Rect r = cell->GetContentRect();
+    place = m_surface->CalcScrolledPosition(wxPoint(r.left + GetCharHeight(), r.top + GetCharHeight()));
+  }
+  popup_menu::KeyboardPlace at(m_surface->ClientToScreen(place));
+  ShowMenuFor(cell);
+}
+
+void CompanyPage3::ShowMenuFor(company_square* cell) {
   popup_menu& menu = cell ? m_cardMenu : m_backgroundMenu;
   const unsigned* news = cell ? m_cardNew : m_backgroundNew;
   const int chosen = menu.Track(this, true);

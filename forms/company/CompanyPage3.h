@@ -5,15 +5,18 @@
 // a scrolling surface. A click on a card edits it; the right button offers
 // new contacts and, on a card, "Delete" and "Properties". Every edit goes
 // into the page's change set and is written when the company is saved.
+// From the keys: the surface takes the focus, the arrow keys (and Home,
+// End) move it from card to card, and the Menu key or Shift+F10 opens the
+// focused card's menu at the card (the page's own menu with no card).
 
 #include <cstdint>
 
+#include "common/ui/popup_menu.h"
 #include "data/ChangeSet.h"
 #include "forms/company/ContactList.h"
 #include "forms/company/company_square.h"
 #include "forms/company/squares.h"
 #include "shell/ui/BaseTabPage.h"
-#include "common/ui/popup_menu.h"
 
 #include <wx/scrolwin.h>
 
@@ -37,6 +40,11 @@ public:
 
   // The menu at that point (client coordinates of the surface).
   void ContextMenuAt(const wxPoint& client);
+  // The menu of the focused card, at the card; the page's own menu at the
+  // surface's top left corner when no card has the focus.
+  void ContextMenuFromKeys();
+  // The card that has the focus while the surface has it; null for none.
+  company_square* GetFocusedCard() const;
   // The card at a point of the surface (client coordinates), null for none.
   company_square* CardAt(const wxPoint& client) const;
 
@@ -53,6 +61,12 @@ private:
   bool NewContact(int entry);
   int32_t GetCompanyId() const;
   wxPoint ToContent(const wxPoint& client) const;
+  // The card's or the page's menu, and what is chosen in it.
+  void ShowMenuFor(company_square* cell);
+  void OnKey(wxKeyEvent& event);
+  // Moves the focus to the card at that place in the cards' order.
+  void FocusCardAt(size_t index);
+  size_t FocusedIndex() const;
 
   wxScrolledCanvas* m_surface = nullptr;
   squares<company_square> m_cards;
@@ -63,4 +77,5 @@ private:
   unsigned m_cardNew[4] = {};
   unsigned m_cardDelete = 0;
   unsigned m_cardProperties = 0;
+  int m_focusedCard = 0;  // the cell id; 0 for none
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/RegistryHelpers.h"
+#include "common/ui/popup_menu.h"
 #include "shell/ui/ColumnLayout.h"
 
 namespace {
@@ -49,7 +50,28 @@ bool BaseListCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, c
   auto* model = new ListRowsModel(this);
   AssociateModel(model);
   model->DecRef();
+  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+    if (!IsContextMenuKey(event)) {
+      event.Skip();
+      return;
+    }
+    ShowContextMenuFromKeys();
+  });
   return true;
+}
+
+void BaseListCtrl::ShowContextMenuFromKeys() {
+  const wxDataViewItem item = GetCurrentItem();
+  wxPoint place(GetCharHeight(), GetCharHeight());
+  if (item.IsOk()) {
+    EnsureVisible(item);
+    const wxRect row = GetItemRect(item);
+    if (!row.IsEmpty()) place = wxPoint(row.x + GetCharHeight(), row.y + row.height / 2);
+  }
+  popup_menu::KeyboardPlace at(ClientToScreen(place));
+  wxDataViewEvent event(wxEVT_DATAVIEW_ITEM_CONTEXT_MENU, this, item);
+  event.SetPosition(place.x, place.y);
+  ProcessWindowEvent(event);
 }
 
 BaseListCtrl::~BaseListCtrl() {
@@ -86,7 +108,6 @@ wxDataViewColumn* BaseListCtrl::FindFiller() const {
 void BaseListCtrl::RemoveFiller() {
   if (wxDataViewColumn* filler = FindFiller()) DeleteColumn(filler);
 }
-
 
 void BaseListCtrl::AppendFiller() {
   auto* renderer = new wxDataViewTextRenderer("string", wxDATAVIEW_CELL_INERT);
@@ -177,14 +198,15 @@ int BaseListCtrl::ContentWidth(int index) const {
 }
 
 std::vector<int> BaseListCtrl::NarrowedToFit(std::vector<int> widths, int index, int leastWidth) const {
-  if (index < 0 || index >= GetListColumnCount() || static_cast<size_t>(index) >= widths.size()) return widths;
+  if (index < 0 || index >= GetListColumnCount() || static_cast<size_t>(index) >= widths.size())
+    return widths;
   int total = kFillerWidth;
   for (int width : widths) total += width;
   const int room = GetClientSize().x;
   if (room <= 0 || total <= room) return widths;
   // Never so narrow that the header or a row's text is cut.
-  widths[index] = std::min(widths[index],
-                           std::max({leastWidth, ContentWidth(index), widths[index] - (total - room)}));
+  widths[index] =
+      std::min(widths[index], std::max({leastWidth, ContentWidth(index), widths[index] - (total - room)}));
   return widths;
 }
 

@@ -88,6 +88,11 @@ public:
   void SelectRow(long row);
   long GetRowOf(const wxDataViewItem& item) const;
 
+  // The Menu key and Shift+F10 ask for the context menu of the focused row
+  // (selected first, as a right click on it is), opened at that row; with no
+  // focused row, the list's own menu at its top left corner.
+  void ShowContextMenuFromKeys();
+
 private:
   wxDataViewColumn* FindColumnByIndex(int index) const;
   wxDataViewColumn* FindFiller() const;

@@ -41,6 +41,7 @@
 #include "shell/FinancesView.h"
 #include "shell/ui/BaseListCtrl.h"
 #include "shell/ui/StaleSave.h"
+#include "tests/forms_company/OpenCompanyFrame.h"
 #include "tests/forms_dialogs/DialogsFixture.h"
 #include "tests/forms_dialogs/ModalScript.h"
 
@@ -73,14 +74,9 @@ protected:
   }
 
   CompanyFrame* Open(int32_t companyId, uint32_t initialPage = 0) {
-    auto* frame = dynamic_cast<CompanyFrame*>(m_template.CreateNewFrame(m_document));
+    CompanyFrame* frame = OpenCompanyFrame(m_template, m_document, companyId, initialPage);
     EXPECT_TRUE(frame);
     if (!frame) return nullptr;
-    FormArguments arguments;
-    arguments.objectId = companyId;
-    arguments.initialPage = initialPage;
-    frame->SetFormArguments(arguments);
-    DocTemplate::InitialUpdateFrame(frame);
     Pump();
     return frame;
   }

@@ -21,8 +21,8 @@
 #include "data/ChangeSet.h"
 #include "data/objects/Address.h"
 #include "data/objects/Email.h"
-#include "data/objects/Web.h"
 #include "data/objects/Phone.h"
+#include "data/objects/Web.h"
 #include "forms/company/CAddressDlg.h"
 #include "forms/company/CEmailDlg.h"
 #include "forms/company/CPhoneDlg.h"
@@ -37,6 +37,7 @@
 #include "platform/gdi/PageRecorder.h"
 #include "platform/gdi/TextMeasurer.h"
 #include "shell/FormArguments.h"
+#include "tests/forms_company/OpenCompanyFrame.h"
 #include "tests/forms_dialogs/DialogsFixture.h"
 #include "tests/forms_dialogs/ModalScript.h"
 
@@ -44,12 +45,15 @@ namespace corvane::test {
 namespace {
 
 // Moves the real pointer to a client point of the window and waits until the
-// X server has it there.
+// X server has it there. A window manager may still be placing the window:
+// the pointer follows it until it rests over that point.
 bool PointAt(wxWindow* window, wxPoint client) {
-  const wxPoint screen = window->ClientToScreen(client);
   wxUIActionSimulator mouse;
-  mouse.MouseMove(screen);
-  return WaitFor([&] { return wxGetMousePosition() == screen; });
+  return WaitFor([&] {
+    if (window->ScreenToClient(wxGetMousePosition()) == client) return true;
+    mouse.MouseMove(window->ClientToScreen(client));
+    return false;
+  });
 }
 
 class ContactKeysGui : public DialogsTest {
@@ -63,12 +67,33 @@ protected:
     phone.SetPhoneDisplay(display);
     StoreObject(phone);
   }
+  // The company's form open on its contact page, shown, with its cards
+  // laid out; null when that fails.
+  CompanyPage3* OpenContacts(int company, size_t cards) {
+    CompanyFrame* frame = OpenCompanyFrame(m_formTemplate, m_document, company, kCompanyContactsPage);
+    if (!frame) return nullptr;
+    frame->Show();
+    frame->Raise();
+    auto* page = dynamic_cast<CompanyPage3*>(frame->GetForm()->GetPage(kCompanyContactsPage));
+    if (!page) return nullptr;
+    wxScrolledCanvas* surface = page->GetSurface();
+    if (!WaitFor([&] { return surface->IsShownOnScreen(); })) return nullptr;
+    surface->Refresh();
+    const bool laidOut = WaitFor([&] {
+      const auto& cells = page->GetCards().GetCells();
+      return cells.size() == cards && (cards == 0 || cells.rbegin()->second->state == 3);
+    });
+    return laidOut ? page : nullptr;
+  }
   void TearDown() override {
     popup_menu::SetTrackHandler(nullptr);
     DiscardAllWindows();
     PumpEvents();
     DialogsTest::TearDown();
   }
+
+  Document m_document;
+  DocTemplate m_formTemplate{CompanyFrame::kResourceId, CreateCompanyFrame, CreateCompanyFormView};
 };
 
 // Tab from the caption's text, in each contact dialog, goes on to the field
@@ -296,26 +321,11 @@ TEST_F(ContactKeysGui, AnEmptyAddressCardIsPointedAtClickedAndRightClicked) {
   StoreObject(empty);
   StorePhone(company, L"Mobile", L"38641777888", L"386 41 777888");
 
-  Document document;
-  DocTemplate formTemplate{CompanyFrame::kResourceId, CreateCompanyFrame, CreateCompanyFormView};
-  auto* frame = dynamic_cast<CompanyFrame*>(formTemplate.CreateNewFrame(document));
-  ASSERT_TRUE(frame);
-  FormArguments arguments;
-  arguments.objectId = company;
-  arguments.initialPage = kCompanyContactsPage;
-  frame->SetFormArguments(arguments);
-  DocTemplate::InitialUpdateFrame(frame);
-  frame->Show();
-  frame->Raise();
-  auto* page = dynamic_cast<CompanyPage3*>(frame->GetForm()->GetPage(kCompanyContactsPage));
+  CompanyPage3* page = OpenContacts(company, 2);
   ASSERT_TRUE(page);
+  CompanyFrame* frame = dynamic_cast<CompanyFrame*>(wxGetTopLevelParent(page));
+  ASSERT_TRUE(frame);
   wxScrolledCanvas* surface = page->GetSurface();
-  ASSERT_TRUE(WaitFor([&] { return surface->IsShownOnScreen(); }));
-  surface->Refresh();
-  ASSERT_TRUE(WaitFor([&] {
-    const auto& cells = page->GetCards().GetCells();
-    return cells.size() == 2 && cells.rbegin()->second->state == 3;
-  }));
   // Phones first, then addresses.
   const company_square& cell = *page->GetCards().GetCells().rbegin()->second;
   auto* card = dynamic_cast<text_square*>(cell.GetCard());
@@ -360,6 +370,74 @@ TEST_F(ContactKeysGui, AnEmptyAddressCardIsPointedAtClickedAndRightClicked) {
     return titles == std::vector<std::wstring>{L"Home", L"Mobile"};
   }));
   EXPECT_TRUE(frame->IsModified());
+}
+
+// From the keys alone: the card surface takes the focus, a card has it and
+// the arrow keys move it; Shift+F10 and the Menu key open the focused card's
+// menu at that card, and on a company without contacts the page's own menu.
+TEST_F(ContactKeysGui, TheMenuKeysOpenTheFocusedCardsMenuAtTheCard) {
+  const int company = StoreCompany(L"Brenner");
+  StorePhone(company, L"Mobile", L"38641777888", L"386 41 777888");
+  StorePhone(company, L"Office", L"38614000000", L"386 1 4000000");
+  const int bare = StoreCompany(L"Bare");
+
+  struct Asked {
+    std::vector<std::wstring> offered;
+    wxPoint place;
+  };
+  std::vector<Asked> asked;
+  popup_menu::SetTrackHandler([&](const popup_menu& menu, wxWindow*, bool) {
+    Asked one;
+    for (const wxMenuItem* item : menu.GetMenu()->GetMenuItems())
+      if (!item->IsSeparator()) one.offered.push_back(item->GetItemLabelText().ToStdWstring());
+    one.place = popup_menu::GetKeyboardPlace().value_or(wxPoint(-1, -1));
+    asked.push_back(one);
+    return 0;
+  });
+  const std::vector<std::wstring> cardMenu{L"New Address",       L"New Phone Number", L"New Web Link",
+                                           L"New Email Address", L"Delete",           L"Properties"};
+  const std::vector<std::wstring> pageMenu{L"New Address", L"New Phone Number", L"New Web Link",
+                                           L"New Email Address"};
+  for (const int shown : {company, bare}) {
+    SCOPED_TRACE(shown == company ? "two phones" : "no contacts");
+    const size_t cards = shown == company ? 2 : 0;
+    CompanyPage3* page = OpenContacts(shown, cards);
+    ASSERT_TRUE(page);
+    wxScrolledCanvas* surface = page->GetSurface();
+    surface->SetFocus();
+    ASSERT_TRUE(WaitFor([&] { return surface->HasFocus(); }));
+    asked.clear();
+    wxUIActionSimulator keys;
+    if (cards == 0) {
+      EXPECT_EQ(page->GetFocusedCard(), nullptr);
+      keys.Char(WXK_F10, wxMOD_SHIFT);
+      ASSERT_TRUE(WaitFor([&] { return asked.size() == 1; }));
+      EXPECT_EQ(asked[0].offered, pageMenu);
+      EXPECT_TRUE(surface->GetScreenRect().Contains(asked[0].place));
+      continue;
+    }
+    // The first card has the focus; Down gives it to the second.
+    const company_square* first = page->GetCards().GetCells().begin()->second.get();
+    const company_square* second = page->GetCards().GetCells().rbegin()->second.get();
+    EXPECT_EQ(page->GetFocusedCard(), first);
+    auto onScreen = [&](const company_square* cell) {
+      return wxRect(surface->ClientToScreen(surface->CalcScrolledPosition(wxPoint(cell->x, cell->y))),
+                    wxSize(cell->cx, cell->cy));
+    };
+    keys.Char(WXK_F10, wxMOD_SHIFT);
+    ASSERT_TRUE(WaitFor([&] { return asked.size() == 1; }));
+    EXPECT_EQ(asked[0].offered, cardMenu);
+    EXPECT_TRUE(onScreen(first).Contains(asked[0].place)) << asked[0].place.x << "," << asked[0].place.y;
+
+    keys.Char(WXK_DOWN);
+    ASSERT_TRUE(WaitFor([&] { return page->GetFocusedCard() == second; }));
+    keys.Char(WXK_MENU);
+    ASSERT_TRUE(WaitFor([&] { return asked.size() == 2; }));
+    EXPECT_EQ(asked[1].offered, cardMenu);
+    EXPECT_TRUE(onScreen(second).Contains(asked[1].place)) << asked[1].place.x << "," << asked[1].place.y;
+    keys.Char(WXK_UP);
+    EXPECT_TRUE(WaitFor([&] { return page->GetFocusedCard() == first; }));
+  }
 }
 
 }  // namespace
