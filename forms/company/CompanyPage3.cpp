@@ -97,6 +97,8 @@ CompanyPage3::CompanyPage3(wxWindow* parent)
   CardColours colours;
   colours.highlight = ToColorRef(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT));
   colours.highlightText = ToColorRef(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT));
+  m_surface->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+  colours.text = ToColorRef(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
   text_square::SetColours(colours);
 
   m_cards.SetLayoutMode(0, 3);

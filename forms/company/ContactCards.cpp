@@ -109,7 +109,11 @@ void text_square::Draw(CMappedDC& dc, int32_t x, int32_t y, int) {
   // The mapping moves each edge down to its millimetre, which may leave the
   // body a pixel or two shorter than its measured text; the card has 20
   // pixels of margin below it, so the text is not clipped at the bottom.
+  const platform::gdi::COLORREF bodyText = canvas.SetTextColor(Colours().text);
+  const int bodyMode = canvas.SetBkMode(platform::gdi::TRANSPARENT);
   dc.DrawText(m_body, body, platform::gdi::DT_END_ELLIPSIS | platform::gdi::DT_NOCLIP);
+  canvas.SetBkMode(bodyMode);
+  canvas.SetTextColor(bodyText);
   canvas.SelectFont(previous);
 }
 

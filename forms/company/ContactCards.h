@@ -22,6 +22,9 @@ class DlgLauncher;
 struct CardColours {
   platform::gdi::COLORREF highlight = platform::gdi::RGB(0x33, 0x66, 0xCC);
   platform::gdi::COLORREF highlightText = platform::gdi::RGB(0xFF, 0xFF, 0xFF);
+  // The body's text, drawn straight on the page's background: the page
+  // gives the theme's pair of text and window colours.
+  platform::gdi::COLORREF text = platform::gdi::RGB(0, 0, 0);
 };
 
 class text_square : public base_draw_square {

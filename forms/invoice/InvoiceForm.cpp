@@ -12,6 +12,10 @@
 #include <wx/stattext.h>
 
 #include "common/FieldMap.h"
+#include "common/ui/AmountFormat.h"
+#include "common/ui/CBaseEdit.h"
+#include "common/ui/ChosenTextBox.h"
+#include "common/ui/ThemeColours.h"
 #include "data/DbException.h"
 #include "data/TransactionScope.h"
 #include "data/objects/Template.h"
@@ -26,9 +30,6 @@
 #include "shell/InvoicesView.h"
 #include "shell/PreviewManager.h"
 #include "shell/ui/StaleSave.h"
-#include "common/ui/AmountFormat.h"
-#include "common/ui/CBaseEdit.h"
-#include "common/ui/ChosenTextBox.h"
 
 namespace {
 
@@ -290,13 +291,18 @@ void InvoiceForm::InitControls() {
   m_titleFont.SetPointSize(m_titleFont.GetPointSize() * 2);
   m_titleFont.SetWeight(wxFONTWEIGHT_BOLD);
   m_title->SetFont(m_titleFont);
-  m_title->SetForegroundColour(wxColour(0, 0, 180));
+  // The title's and the total's own colours where the theme's background
+  // lets them read; the theme's text colour where it is too dark for them.
+  const wxColour background = GetBackgroundColour();
+  m_title->SetForegroundColour(ReadableOn(wxColour(0, 0, 180), background, m_title->GetForegroundColour()));
   m_totalFont = m_totalLabel->GetFont();
   m_totalFont.SetPointSize(m_totalFont.GetPointSize() + 1);
   m_totalFont.SetWeight(wxFONTWEIGHT_BOLD);
   for (wxWindow* window : {static_cast<wxWindow*>(m_totalLabel), static_cast<wxWindow*>(m_total)}) {
     window->SetFont(m_totalFont);
-    window->SetForegroundColour(wxColour(255, 100, 100));
+    window->SetForegroundColour(ReadableOn(wxColour(255, 100, 100),
+                                           window == m_total ? m_total->GetBackgroundColour() : background,
+                                           window->GetForegroundColour()));
   }
 
   m_menu.Create();

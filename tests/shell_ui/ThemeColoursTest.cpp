@@ -1,0 +1,25 @@
+#include "common/ui/ThemeColours.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/gdicmn.h>
+
+TEST(ThemeColoursTest, ContrastRunsFromOneToTwentyOne) {
+  EXPECT_DOUBLE_EQ(ContrastRatio(*wxBLACK, *wxBLACK), 1.0);
+  EXPECT_NEAR(ContrastRatio(*wxBLACK, *wxWHITE), 21.0, 1e-9);
+  EXPECT_DOUBLE_EQ(ContrastRatio(*wxWHITE, *wxBLACK), ContrastRatio(*wxBLACK, *wxWHITE));
+}
+
+// The invoice title's blue and the total's red keep their colour on a light
+// theme; on a dark one the blue gives way to the theme's text, the red,
+// which still reads there, stays.
+TEST(ThemeColoursTest, AFixedColourStaysOnlyWhereItReads) {
+  const wxColour blue(0, 0, 180);
+  const wxColour red(255, 100, 100);
+  const wxColour light(0xF6, 0xF5, 0xF4), lightText(0x2E, 0x34, 0x36);
+  const wxColour dark(0x35, 0x35, 0x35), darkText(0xEE, 0xEE, 0xEC);
+  EXPECT_EQ(ReadableOn(blue, light, lightText), blue);
+  EXPECT_EQ(ReadableOn(red, light, lightText), red);
+  EXPECT_EQ(ReadableOn(blue, dark, darkText), darkText);
+  EXPECT_EQ(ReadableOn(red, dark, darkText), red);
+}
