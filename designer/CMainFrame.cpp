@@ -118,6 +118,15 @@ std::wstring BarProfileName() {
   return std::wstring(kMainFrameName) + L"_Bar";
 }
 
+// A parked bar's tab shows its text while it is the hot tab of its group.
+constexpr uint32_t kParkedTabFlags = kTabHotText | kTabTextShown;
+
+// The control id under which a bar's sizes are kept: the property bar's is
+// the system's 32833, beyond the range of the frame's window ids.
+int32_t BarControlId(const CPinDockBar* bar) {
+  return dynamic_cast<const CDiagramPropertyBar*>(bar) ? kPropertyBarControlId : bar->GetId();
+}
+
 // Delivers a message to the window and every window in it, parent first.
 void SendToDescendants(wxWindow* window, unsigned message, platform::WPARAM wParam) {
   platform::SendMessage(window, message, wParam);
@@ -206,7 +215,10 @@ int CMainFrame::OnCreate() {
     }
   });
   for (CPinDockBar* bar : {static_cast<CPinDockBar*>(m_toolBox), static_cast<CPinDockBar*>(m_propertyBar)}) {
-    bar->GetSizes() = SizingBarSizes::Load(kProfileKey, BarProfileName(), bar->GetId());
+    // Sizes kept under the window id by earlier versions are read once.
+    const int32_t id = SizingBarSizes::IsStored(kProfileKey, BarProfileName(), BarControlId(bar)) ? BarControlId(bar)
+                                                                                                   : bar->GetId();
+    bar->GetSizes() = SizingBarSizes::Load(kProfileKey, BarProfileName(), id);
     bar->SetOnFloat([this, bar](wxAuiFloatingFrame* floating) {
       wxWeakRef<wxAuiFloatingFrame> frame(floating);
       CallAfter([this, bar, frame] {
@@ -371,7 +383,8 @@ void CMainFrame::PinBar(CPinDockBar* bar) {
   // It slides out as wide (or high) as it was docked.
   KeepBarSize(bar);
   const SizingBarSizes& sizes = bar->GetSizes();
-  m_autoHide[static_cast<size_t>(side)]->AddTab(bar, kTabText, -1, IsHorizontal(side) ? sizes.horz.cy : sizes.vert.cx);
+  m_autoHide[static_cast<size_t>(side)]->AddTab(bar, kParkedTabFlags, -1,
+                                                IsHorizontal(side) ? sizes.horz.cy : sizes.vert.cx);
   pane.Hide();
   UpdateAutoHidePanes();
 }
@@ -405,7 +418,7 @@ void CMainFrame::LoadPaneState() {
     // The sliding frame as deep as it was last.
     const SizingBarSizes& sizes = bar->GetSizes();
     const bool horizontal = IsHorizontal(static_cast<AutoHideSide>(value - 1));
-    m_autoHide[value - 1]->AddTab(bar, kTabText, -1, horizontal ? sizes.horz.cy : sizes.vert.cx);
+    m_autoHide[value - 1]->AddTab(bar, kParkedTabFlags, -1, horizontal ? sizes.horz.cy : sizes.vert.cx);
     m_aui.GetPane(bar).Hide();
   }
   UpdateAutoHidePanes();
@@ -444,7 +457,7 @@ void CMainFrame::SavePaneState() {
     RegWriteDword(key, name + L"AutoHide", autoHide ? static_cast<uint32_t>(autoHide->GetSide()) + 1 : 0);
     RegWriteDword(key, name, IsBarVisible(bar) ? 1 : 0);
     KeepBarSize(bar);
-    bar->GetSizes().Save(kProfileKey, BarProfileName(), bar->GetId());
+    bar->GetSizes().Save(kProfileKey, BarProfileName(), BarControlId(bar));
   }
   // The layout with every bar back in its dock, so that a parked bar comes
   // back where it was.

@@ -7,6 +7,7 @@
 #include <wx/cmdline.h>
 
 #include "common/ui/ProgramIcons.h"
+#include "designer/AboutDialog.h"
 #include "designer/CMainFrame.h"
 #include "designer/CPlandelView.h"
 #include "designer/DesignerCommands.h"
@@ -188,12 +189,8 @@ void CPlandelApp::DocumentChanged() {
 }
 
 void CPlandelApp::ShowAbout() {
-  wxAboutDialogInfo info;
-  info.SetName(L"Corvan Designer");
-  info.SetVersion(L"Version 1.0");
-  info.SetDescription(L"Invoice template designer of Corvane.");
-  info.SetIcon(ProgramIconBundle(ProgramIcon::Designer).GetIcon(64));
-  wxAboutBox(info, m_frame);
+  CAboutDlg dialog(m_frame);
+  dialog.ShowModal();
 }
 
 }  // namespace designer

@@ -82,6 +82,8 @@ enum CommandId : int {
 // Control ids of the frame's bars.
 inline constexpr int kToolboxBarId = 127;
 inline constexpr int kPropertyBarId = Cmd(32833);
+// The property bar's control id itself, under which its sizes are kept.
+inline constexpr int kPropertyBarControlId = 32833;
 
 // What the enabling and checking of commands depends on.
 struct EditorState {

@@ -22,7 +22,7 @@ public:
   CPropTree& GetTree() { return m_tree; }
   CPropTreeWnd* GetTreeWindow() const { return m_treeWnd; }
   wxWindow* GetHostedWindow() const override { return m_treeWnd; }
-  wxString GetTabTitle() const override { return "Properties"; }
+  wxString GetTabTitle() const override { return " OutlookBar "; }
 
 private:
   CPropTree m_tree;

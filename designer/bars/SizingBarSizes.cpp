@@ -30,6 +30,11 @@ std::wstring SizingBarSizes::Section(const std::wstring& profileName, int32_t co
   return profileName + L"-SCBar-" + std::to_wstring(controlId);
 }
 
+bool SizingBarSizes::IsStored(const std::wstring& profileKey, const std::wstring& profileName, int32_t controlId) {
+  uint32_t value = 0;
+  return RegReadDword(profileKey + L"\\" + Section(profileName, controlId), L"sizeVertCX", &value) == kRegSuccess;
+}
+
 SizingBarSizes SizingBarSizes::Load(const std::wstring& profileKey, const std::wstring& profileName,
                                     int32_t controlId) {
   const std::wstring key = profileKey + L"\\" + Section(profileName, controlId);

@@ -25,6 +25,8 @@ struct SizingBarSizes {
 
   static std::wstring Section(const std::wstring& profileName, int32_t controlId);
   // The stored sizes (200 x 200 for what is absent), raised to the minimums.
+  // Whether sizes are stored for the bar.
+  static bool IsStored(const std::wstring& profileKey, const std::wstring& profileName, int32_t controlId);
   static SizingBarSizes Load(const std::wstring& profileKey, const std::wstring& profileName, int32_t controlId);
   void Save(const std::wstring& profileKey, const std::wstring& profileName, int32_t controlId) const;
 

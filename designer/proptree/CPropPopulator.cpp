@@ -316,18 +316,32 @@ std::optional<std::wstring> CPropPopulator::CheckInput() const {
     }
   }
   if (!x1 || !y1 || !x2 || !y2) return std::nullopt;
+  // Where the positions may lie: as the editor restrains the entities
+  // (anywhere in the model when it does not); outside an editor, on the
+  // paper; without a paper, in the model.
+  const int32_t limit = kModelCoordinateLimit;
+  platform::gdi::Rect bounds{-limit, -limit, limit, limit};
+  const CDiagramParent* editor = GetEntity() ? GetEntity()->GetParent() : nullptr;
+  if (editor) {
+    if (const std::optional<platform::gdi::Rect> restraint = editor->GetRestraintBounds()) bounds = *restraint;
+  } else {
+    bounds = {0, 0, paper.cx > 0 ? paper.cx : limit, paper.cy > 0 ? paper.cy : limit};
+  }
   struct Edge {
     const wchar_t* name;
     CPropTreeItemEdit* item;
-    int32_t extent;
+    int32_t low;
+    int32_t high;
   };
-  const Edge edges[] = {{L"X1", x1, paper.cx}, {L"Y1", y1, paper.cy}, {L"X2", x2, paper.cx}, {L"Y2", y2, paper.cy}};
+  const Edge edges[] = {{L"X1", x1, bounds.left, bounds.right},
+                        {L"Y1", y1, bounds.top, bounds.bottom},
+                        {L"X2", x2, bounds.left, bounds.right},
+                        {L"Y2", y2, bounds.top, bounds.bottom}};
   for (const Edge& edge : edges) {
-    // Without a paper the model's own limit holds.
-    const int32_t extent = edge.extent > 0 ? edge.extent : kModelCoordinateLimit;
     const std::optional<int32_t> value = edge.item->ReadInt();
-    if (!value || *value < 0 || *value > extent) {
-      return std::wstring(edge.name) + L" must be a whole number from 0 to " + std::to_wstring(extent) + L".";
+    if (!value || *value < edge.low || *value > edge.high) {
+      return std::wstring(edge.name) + L" must be a whole number from " + std::to_wstring(edge.low) + L" to " +
+             std::to_wstring(edge.high) + L".";
     }
   }
   if (Ordered() && *x1->ReadInt() > *x2->ReadInt()) return L"X1 must not be greater than X2.";

@@ -7,12 +7,15 @@
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
 #include <wx/dialog.h>
+#include <wx/fontenum.h>
 #include <wx/renderer.h>
 #include <wx/settings.h>
 #include <wx/textctrl.h>
 #include <wx/textwrapper.h>
 
+#include "designer/DesignerMessages.h"
 #include "designer/proptree/PropTreeItems.h"
+#include "platform/WindowMessages.h"
 
 namespace designer {
 namespace {
@@ -397,6 +400,11 @@ void CPropTreeList::OnKeyDown(wxKeyEvent& event) {
     case WXK_NUMPAD_ENTER:
       m_owner->ActivateItem(m_tree.GetFocusedItem());
       return;
+    case WXK_SPACE:
+      if (CPropTreeItem* focused = m_tree.GetFocusedItem(); focused && (focused->GetFlags() & CPropTreeItem::kCheckBox)) {
+        ToggleCheck(focused);
+      }
+      return;
     case WXK_HOME:
       key = CPropTree::Key::Home;
       break;
@@ -432,6 +440,10 @@ void CPropTreeList::OnSize(wxSizeEvent& event) {
 
 void CPropTreeList::OnPaint(wxPaintEvent&) {
   wxAutoBufferedPaintDC dc(this);
+  Draw(dc);
+}
+
+void CPropTreeList::Draw(wxDC& dc) {
   const wxSize client = GetClientSize();
   const wxRect all(wxPoint(0, 0), client);
   const wxColour face = SysColour(wxSYS_COLOUR_BTNFACE);
@@ -439,7 +451,7 @@ void CPropTreeList::OnPaint(wxPaintEvent&) {
   dc.SetBrush(wxBrush(face));
   dc.DrawRectangle(all);
   const wxRect inner = wxRect(all).Deflate(2);
-  dc.SetBrush(wxBrush(IsEnabled() ? *wxWHITE : face));
+  dc.SetBrush(wxBrush(IsEnabled() ? SysColour(wxSYS_COLOUR_WINDOW) : face));
   dc.DrawRectangle(inner);
   dc.SetBrush(wxBrush(face));
   dc.DrawRectangle(wxRect(inner.GetLeft(), inner.GetTop(), CPropTree::kIndent, inner.GetHeight()));
@@ -474,18 +486,13 @@ void CPropTreeList::PaintItem(wxDC& dc, const CPropTree::Place& place) {
   if (place.expandBox.Width() > 0) {
     const wxRect box = ToWx(place.expandBox);
     dc.SetPen(wxPen(shadow));
-    dc.SetBrush(topLevel ? *wxTRANSPARENT_BRUSH : *wxWHITE_BRUSH);
+    dc.SetBrush(topLevel ? *wxTRANSPARENT_BRUSH : wxBrush(SysColour(wxSYS_COLOUR_WINDOW)));
     dc.DrawRectangle(box);
     const int midY = box.y + box.height / 2;
     const int midX = box.x + box.width / 2;
-    dc.SetPen(*wxBLACK_PEN);
+    dc.SetPen(wxPen(SysColour(topLevel ? wxSYS_COLOUR_BTNTEXT : wxSYS_COLOUR_WINDOWTEXT)));
     dc.DrawLine(box.x + 2, midY, box.GetRight() - 1, midY);
     if (!item->IsExpanded()) dc.DrawLine(midX, box.y + 2, midX, box.GetBottom() - 1);
-  }
-  if (place.checkBox.Width() > 0) {
-    wxRendererNative::Get().DrawCheckBox(this, dc, ToWx(place.checkBox),
-                                         (item->IsChecked() ? wxCONTROL_CHECKED : 0) |
-                                             (enabled ? 0 : wxCONTROL_DISABLED));
   }
   const int labelRight = topLevel ? width : m_tree.GetColumn();
   if (item->IsSelected()) {
@@ -493,10 +500,17 @@ void CPropTreeList::PaintItem(wxDC& dc, const CPropTree::Place& place) {
     dc.SetBrush(wxBrush(SysColour(wxSYS_COLOUR_HIGHLIGHT)));
     dc.DrawRectangle(CPropTree::kIndent, place.y, labelRight - CPropTree::kIndent, place.height - 1);
   }
+  // Over the highlight: a selected row keeps its box.
+  if (place.checkBox.Width() > 0) {
+    wxRendererNative::Get().DrawCheckBox(this, dc, ToWx(place.checkBox),
+                                         (item->IsChecked() ? wxCONTROL_CHECKED : 0) |
+                                             (enabled ? 0 : wxCONTROL_DISABLED));
+  }
   dc.SetFont(topLevel ? m_owner->GetBoldFont() : m_owner->GetNormalFont());
   dc.SetTextForeground(!enabled             ? SysColour(wxSYS_COLOUR_GRAYTEXT)
                        : item->IsSelected() ? SysColour(wxSYS_COLOUR_HIGHLIGHTTEXT)
-                                            : SysColour(wxSYS_COLOUR_BTNTEXT));
+                       : topLevel           ? SysColour(wxSYS_COLOUR_BTNTEXT)
+                                            : SysColour(wxSYS_COLOUR_WINDOWTEXT));
   {
     const wxRect label(place.labelLeft, place.y, std::max(labelRight - place.labelLeft, 0), place.height);
     wxDCClipper clip(dc, label);
@@ -514,7 +528,7 @@ void CPropTreeList::PaintItem(wxDC& dc, const CPropTree::Place& place) {
   if (attribute.IsEmpty()) return;
   wxDCClipper clip(dc, attribute);
   const bool bold = !item->IsReadOnly();
-  dc.SetTextForeground(enabled ? SysColour(wxSYS_COLOUR_BTNTEXT) : SysColour(wxSYS_COLOUR_GRAYTEXT));
+  dc.SetTextForeground(enabled ? SysColour(wxSYS_COLOUR_WINDOWTEXT) : SysColour(wxSYS_COLOUR_GRAYTEXT));
   wxRect text = attribute;
   if (auto* color = dynamic_cast<CPropTreeItemColor*>(item)) {
     const int side = attribute.height - 2;
@@ -577,11 +591,25 @@ void CPropTreeInfo::OnPaint(wxPaintEvent&) {
 
 // The frame.
 
+int CPropTreeWnd::s_trees = 0;
+wxFont* CPropTreeWnd::s_normalFont = nullptr;
+wxFont* CPropTreeWnd::s_boldFont = nullptr;
+
 CPropTreeWnd::CPropTreeWnd(wxWindow* parent, CPropTree& tree, int id, uint32_t style)
     : wxPanel(parent, id, wxDefaultPosition, kInitialSize), m_tree(tree) {
   m_tree.SetStyle(style);
-  m_normalFont = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-  m_boldFont = m_normalFont.Bold();
+  if (s_trees++ == 0) {
+    // The desktop's menu font, in "Tahoma" when there is one, else in "MS
+    // Sans Serif" (which the font configuration stands in for).
+    const wxFont menu = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    const wxString face = wxFontEnumerator::IsValidFacename(kTreeFontName) ? wxString(kTreeFontName)
+                                                                           : wxString(kTreeFallbackFontName);
+    const wxFont font(wxFontInfo(menu.GetFractionalPointSize()).FaceName(face).Style(menu.GetStyle()));
+    s_normalFont = new wxFont(font);
+    s_boldFont = new wxFont(font.Bold());
+  }
+  m_normalFont = *s_normalFont;
+  m_boldFont = *s_boldFont;
   m_list = new CPropTreeList(this, m_tree);
   m_info = new CPropTreeInfo(this, m_tree);
   // The description's wrapping measures with the pane's font.
@@ -599,11 +627,24 @@ CPropTreeWnd::CPropTreeWnd(wxWindow* parent, CPropTree& tree, int id, uint32_t s
     event.Skip();
   });
   m_tree.SetObserver(this);
+  // The tree's notifications go to this window's parent, which may answer.
+  m_tree.SetListener([this](int32_t code, CPropTreeItem* item) -> int64_t {
+    PropTreeNotification record{this, GetId(), code, item};
+    return GetParent() ? platform::SendMessage(GetParent(), kWmNotify, static_cast<platform::WPARAM>(GetId()),
+                                               reinterpret_cast<platform::LPARAM>(&record))
+                       : 0;
+  });
   LayoutChildren();
 }
 
 CPropTreeWnd::~CPropTreeWnd() {
   m_tree.SetObserver(nullptr);
+  m_tree.SetListener({});
+  if (--s_trees == 0) {
+    delete s_normalFont;
+    delete s_boldFont;
+    s_normalFont = s_boldFont = nullptr;
+  }
 }
 
 void CPropTreeWnd::OnSize(wxSizeEvent& event) {

@@ -22,6 +22,17 @@ namespace designer {
 class CPropTreeItemColor;
 class CPropTreeWnd;
 
+// What the tree's window sends its parent for each notification of the
+// tree (Notification codes): the message kWmNotify with the window's id and
+// the address of this record; the handler's result is the answer.
+struct PropTreeNotification {
+  wxWindow* window;
+  int32_t id;
+  int32_t code;
+  CPropTreeItem* item;
+};
+inline constexpr unsigned kWmNotify = 0x004E;
+
 // The scrolling item area.
 class CPropTreeList : public wxWindow {
 public:
@@ -33,6 +44,8 @@ public:
   bool IsDraggingSplitter() const { return m_dragging; }
   // Brings the scroll bar to the tree's content and origin.
   void UpdateScrollRange();
+  // Draws the list as it shows.
+  void Draw(wxDC& dc);
 
 private:
   void OnPaint(wxPaintEvent& event);
@@ -165,6 +178,10 @@ private:
   bool m_inDialog = false;
   wxFont m_normalFont;
   wxFont m_boldFont;
+  // The two fonts all trees share, made by the first and deleted by the last.
+  static int s_trees;
+  static wxFont* s_normalFont;
+  static wxFont* s_boldFont;
   int m_infoHeight = kDescriptionHeight;
 };
 

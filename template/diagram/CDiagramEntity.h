@@ -35,6 +35,9 @@ public:
   virtual ~CDiagramParent() = default;
   virtual bool GetSnapToGrid() const = 0;
   virtual platform::gdi::Size GetGridSize() const = 0;
+  // Where the editor keeps the entities (the paper or its margins); none
+  // when they may lie anywhere.
+  virtual std::optional<platform::gdi::Rect> GetRestraintBounds() const { return std::nullopt; }
 };
 
 // Units of the four coordinates in a text record: the base entity writes

@@ -345,6 +345,11 @@ CDiagramEntity* DiagramEditorCore::GetSelectedObject() const {
   return m_container ? m_container->GetSelectedObject() : nullptr;
 }
 
+std::optional<Rect> DiagramEditorCore::GetRestraintBounds() const {
+  if (m_view.GetRestraint() == DiagramRestraint::Free) return std::nullopt;
+  return m_view.RestraintBounds();
+}
+
 CDiagramEntity* DiagramEditorCore::GetSelectedEditedEntity() const {
   if (!m_container) return nullptr;
   CDiagramEntity* edited = nullptr;

@@ -70,6 +70,7 @@ public:
 
   bool GetSnapToGrid() const override { return m_view.GetSnapToGrid(); }
   platform::gdi::Size GetGridSize() const override;
+  std::optional<platform::gdi::Rect> GetRestraintBounds() const override;
 
   // The paper: the container's size, 0 following the client.
   platform::gdi::Size GetVirtualSize() const;

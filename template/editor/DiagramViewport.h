@@ -128,6 +128,8 @@ public:
   void SetRestraint(DiagramRestraint restraint) { m_restraint = restraint; }
   DiagramRestraint GetRestraint() const { return m_restraint; }
   bool IsOutsideRestraints(double x, double y) const;
+  // The paper, or the area within the margins, by the restraint.
+  platform::gdi::Rect RestraintBounds() const;
   // Moves of a multiple selection: the rectangles are those of the selected entities.
   void RestrainMove(double& dx, double& dy, const std::vector<DiagramRect>& selected) const;
   void RestrainRect(DiagramRect& rect) const;
@@ -149,7 +151,6 @@ public:
 
 private:
   void ClampScroll();
-  platform::gdi::Rect RestraintBounds() const;
 
   double m_zoom = 1.0;
   double m_zoomStep = 0.25;

@@ -246,6 +246,47 @@ TEST_F(PopulatorTest, AThicknessIsRefusedBelowZeroAndBeyondThePage) {
   }
 }
 
+// An editor that keeps its entities within bounds, or lets them lie
+// anywhere.
+class RestrainingEditor : public CDiagramParent {
+public:
+  explicit RestrainingEditor(std::optional<platform::gdi::Rect> bounds) : m_bounds(bounds) {}
+  bool GetSnapToGrid() const override { return false; }
+  platform::gdi::Size GetGridSize() const override { return {8, 8}; }
+  std::optional<platform::gdi::Rect> GetRestraintBounds() const override { return m_bounds; }
+
+private:
+  std::optional<platform::gdi::Rect> m_bounds;
+};
+
+TEST_F(PopulatorTest, PositionsOutsideThePaperAreRefusedOnlyAsTheEditorRestrains) {
+  m_container.SetVirtualSize({816, 1056});
+  auto* box = Show(std::make_unique<CReportEntityBox>());
+  RestrainingEditor free(std::nullopt);
+  box->SetParent(&free);
+  {
+    platform::MessageBoxRecorder boxes;
+    Type(L"X2", L"900");
+    Type(L"Y1", L"-20");
+    EXPECT_TRUE(boxes.Shown().empty()) << "without a restraint a position off the paper is taken";
+    EXPECT_EQ(box->GetRect().right, 900);
+    EXPECT_EQ(box->GetRect().top, -20);
+    Type(L"Y1", L"70");
+    Type(L"X1", L"100");
+  }
+  RestrainingEditor margins(platform::gdi::Rect{50, 60, 700, 1000});
+  box->SetParent(&margins);
+  platform::MessageBoxRecorder boxes;
+  Type(L"X2", L"701");
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, L"X2 must be a whole number from 50 to 700.");
+  EXPECT_EQ(box->GetRect().right, 900);
+  Type(L"X2", L"700");
+  EXPECT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(box->GetRect(), (platform::gdi::Rect{100, 70, 700, 80}));
+  box->SetParent(nullptr);
+}
+
 TEST_F(PopulatorTest, ALineRunsEitherWay) {
   m_container.SetVirtualSize({816, 1056});
   auto* line = Show(std::make_unique<CReportEntityLine>(), 10, 20, 110, 80);

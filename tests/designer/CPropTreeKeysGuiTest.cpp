@@ -6,6 +6,8 @@
 
 #include <map>
 
+#include <wx/dcmemory.h>
+#include <wx/fontenum.h>
 #include <wx/frame.h>
 #include <wx/settings.h>
 #include <wx/textctrl.h>
@@ -14,6 +16,7 @@
 #include "GuiEvents.h"
 #include "designer/proptree/CPropTreeWnd.h"
 #include "designer/proptree/PropTreeItems.h"
+#include "platform/WindowMessages.h"
 
 using namespace designer;
 using corvane::test::PumpFor;
@@ -330,6 +333,99 @@ TEST_F(CPropTreeKeysGuiTest, WhileInputIsDisabledNeitherKeysNorClicksDoAnything)
   EXPECT_TRUE(frame->IsEnabled());
   Key(WXK_DOWN);
   EXPECT_EQ(tree.GetFocusedItem(), locked);
+}
+
+TEST_F(CPropTreeKeysGuiTest, SpaceTogglesACheckBoxRowThatKeepsItsBoxWhenSelected) {
+  Click(Label(flag));
+  ASSERT_EQ(tree.GetFocusedItem(), flag);
+  ASSERT_TRUE(flag->IsSelected());
+  Key(WXK_SPACE);
+  EXPECT_TRUE(flag->IsChecked());
+  EXPECT_EQ(Count(CPropTree::kCheckClick), 1);
+  Key(WXK_SPACE);
+  EXPECT_FALSE(flag->IsChecked());
+  // Space on a row without a box changes nothing.
+  Click(Label(name));
+  Key(WXK_SPACE);
+  EXPECT_FALSE(flag->IsChecked());
+  EXPECT_EQ(Count(CPropTree::kCheckClick), 2);
+
+  // The selected row's box is drawn over its highlight.
+  Click(Label(flag));
+  wxBitmap drawn(list->GetClientSize());
+  {
+    wxMemoryDC dc(drawn);
+    window->GetList()->Draw(dc);
+  }
+  const wxImage image = drawn.ConvertToImage();
+  const auto place = tree.PlaceOf(flag);
+  ASSERT_TRUE(place.has_value());
+  const wxColour highlight = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+  int other = 0;
+  for (int y = place->checkBox.top; y < place->checkBox.bottom; ++y) {
+    for (int x = place->checkBox.left; x < place->checkBox.right; ++x) {
+      other += wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)) != highlight;
+    }
+  }
+  EXPECT_GT(other, 10) << "the highlight hides the box";
+}
+
+TEST_F(CPropTreeKeysGuiTest, AllTreesShareTwoFontsInTahomaOrElseMsSansSerif) {
+  const wxString face = wxFontEnumerator::IsValidFacename("Tahoma") ? "Tahoma" : "MS Sans Serif";
+  EXPECT_EQ(window->GetNormalFont().GetFaceName(), face);
+  EXPECT_EQ(window->GetBoldFont().GetFaceName(), face);
+  EXPECT_EQ(window->GetBoldFont().GetWeight(), wxFONTWEIGHT_BOLD);
+  CPropTree other;
+  auto* second = new CPropTreeWnd(frame, other);
+  EXPECT_TRUE(second->GetNormalFont().IsSameAs(window->GetNormalFont())) << "one font for all trees";
+  EXPECT_TRUE(second->GetBoldFont().IsSameAs(window->GetBoldFont()));
+  second->Destroy();
+}
+
+// The tree's window tells its parent, which may answer.
+TEST(CPropTreeNotifyGuiTest, NotificationsReachTheParentWhichMayCancel) {
+  auto* frame = new wxFrame(nullptr, wxID_ANY, "tree", wxPoint(40, 40), wxSize(360, 300));
+  CPropTree tree;
+  auto* window = new CPropTreeWnd(frame, tree, 144);
+  std::vector<PropTreeNotification> told;
+  frame->Bind(EVT_CORVANE_MESSAGE, [&](platform::WindowMessageEvent& event) {
+    if (event.GetMessage() != kWmNotify) return event.Skip();
+    const auto* record = reinterpret_cast<const PropTreeNotification*>(event.GetLParam());
+    EXPECT_EQ(event.GetWParam(), 144u);
+    told.push_back(*record);
+    // The attribute click is cancelled: no editor.
+    event.SetResult(record->code == CPropTree::kPropClick ? 1 : 0);
+  });
+  auto general = std::make_unique<CPropTreeItem>();
+  general->SetLabelText(L"General");
+  general->Expand();
+  CPropTreeItem* root = tree.InsertItem(std::move(general));
+  auto edit = std::make_unique<CPropTreeItemEdit>();
+  edit->SetLabelText(L"Name");
+  CPropTreeItem* name = tree.InsertItem(std::move(edit), root);
+  window->Rebuild();
+  frame->Show();
+  CPropTreeList* list = window->GetList();
+  ASSERT_TRUE(WaitFor([&] { return list->IsShownOnScreen() && list->GetClientSize().x > 300; }));
+  PumpFor(150);
+  ASSERT_EQ(told.size(), 2u) << "two insertions";
+  EXPECT_EQ(told[0].code, CPropTree::kItemInserted);
+  EXPECT_EQ(told[1].item, name);
+  EXPECT_EQ(told[1].window, window);
+  EXPECT_EQ(told[1].id, 144);
+  told.clear();
+  const auto place = tree.PlaceOf(name);
+  wxUIActionSimulator input;
+  input.MouseMove(list->ClientToScreen(wxPoint(tree.GetColumn() + 40, place->y + place->height / 2)));
+  PumpFor(50);
+  input.MouseClick();
+  PumpFor(150);
+  std::vector<int32_t> codes;
+  for (const auto& each : told) codes.push_back(each.code);
+  EXPECT_EQ(codes, (std::vector<int32_t>{CPropTree::kClick, CPropTree::kSelChanged, CPropTree::kPropClick}));
+  EXPECT_EQ(window->GetActiveItem(), nullptr) << "the parent cancelled the editor";
+  frame->Destroy();
+  PumpFor(50);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "designer/DesignerDocument.h"
 #include "designer/DesignerCommands.h"
 #include "designer/DesignerMessages.h"
+#include "designer/DesignerSettings.h"
+#include "common/RegistryHelpers.h"
 #include "designer/bars/CAutoHideBar.h"
 #include "designer/bars/CDiagramPropertyBar.h"
 #include "designer/bars/CDrawBar.h"
@@ -260,6 +262,8 @@ TEST_F(DesignerBarsGuiTest, BarsFloatDockParkAndComeBackAsTheyWere) {
     EXPECT_TRUE(frame->IsBarVisible(toolBox));
     ASSERT_EQ(right->GetTabs().size(), 1u);
     EXPECT_EQ(right->GetTabs()[0].text, L" OutlookBar ");
+    // Its text shows while it is the hot tab of its group.
+    EXPECT_EQ(right->GetTabs()[0].flags, kTabHotText | kTabTextShown);
     const auto tab = right->GetTabs()[0].rect;
     right->HoverAt({tab.left + 3, tab.top + 3});
     CDrawFrame* sliding = right->GetFrame(toolBox);
@@ -270,17 +274,22 @@ TEST_F(DesignerBarsGuiTest, BarsFloatDockParkAndComeBackAsTheyWere) {
     }
     EXPECT_EQ(sliding->GetSize().x, sliding->GetFullSize());
 
-    // The property bar parks on the left with its own title.
+    // The property bar parks on the left with the same title and flags.
     frame->PinBar(properties);
     CAutoHideBar* left = frame->GetAutoHideBar(AutoHideSide::Left);
     ASSERT_TRUE(left->HasTab(properties));
-    EXPECT_EQ(left->GetTabs()[0].text, L"Properties");
+    EXPECT_EQ(left->GetTabs()[0].text, L" OutlookBar ");
+    EXPECT_EQ(left->GetTabs()[0].flags, kTabHotText | kTabTextShown);
     frame->UnpinBar(properties);
     EXPECT_FALSE(left->HasTab(properties));
     EXPECT_TRUE(aui.GetPane(properties).IsShown());
     EXPECT_EQ(properties->GetTreeWindow()->GetParent(), properties);
     EXPECT_FALSE(aui.GetPane(left).IsShown()) << "an empty auto-hide bar hides";
     CloseAndWait(app);
+    // The property bar's sizes are kept under its control id.
+    uint32_t width = 0;
+    EXPECT_EQ(RegReadDword(std::wstring(kProfileKey) + L"\\DesignerFrameWnd_Bar-SCBar-32833", L"sizeVertCX", &width),
+              kRegSuccess);
   }
   CPlandelApp app;
   ASSERT_TRUE(app.InitInstance(L""));

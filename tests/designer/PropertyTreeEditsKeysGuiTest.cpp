@@ -105,7 +105,7 @@ TEST_F(PropertyTreeEditsKeysGuiTest, ARefusedValueLeftByAClickOnThePaperIsToldAf
   ASSERT_TRUE(WaitFor([&] { return !boxes.Shown().empty(); })) << "the refusal was not told";
   PumpFor(200);
   ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_EQ(boxes.Shown()[0].text.rfind(L"X1 must be a whole number from 0 to ", 0), 0u) << boxes.Shown()[0].text;
+  EXPECT_EQ(boxes.Shown()[0].text.rfind(L"X1 must be a whole number from ", 0), 0u) << boxes.Shown()[0].text;
   EXPECT_EQ(box->GetRect(), before) << "the refused value was written";
   // The designer goes on: the box shows again and takes a good value.
   boxes.WhileShown({});
