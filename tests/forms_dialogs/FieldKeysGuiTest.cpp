@@ -224,7 +224,7 @@ TEST_F(FieldKeysGuiTest, NumbersBeyondTheirFieldAreRefusedNamingItAndTheDialogSt
   EXPECT_TRUE(script.IsDone());
   EXPECT_TRUE(openAfterRefusal);
   ASSERT_EQ(m_messages.Shown().size(), 1u);
-  EXPECT_EQ(m_messages.Shown()[0].text, L"\"Percent\" should be between 0 and 100.");
+  EXPECT_EQ(m_messages.Shown()[0].text, L"\"Percent\" should be between 0 and 1000000000000.");
   EXPECT_EQ(m_messages.Shown()[0].caption, L"Corvane");
   EXPECT_EQ(m_messages.Shown()[0].style, platform::MB_ICONINFORMATION);
   const auto taxes = Taxes();
@@ -289,7 +289,7 @@ TEST_F(FieldKeysGuiTest, TextsStopAtTheirColumnsSizeAndLongerOnesAreRefused) {
 
 // Each refusal names its field, keeps the dialog open with the focus in
 // that field, and stores nothing; Cancel then leaves without a row.
-TEST_F(FieldKeysGuiTest, ReferenceRowsWithoutANameOrWithAPercentOutside0To100AreRefused) {
+TEST_F(FieldKeysGuiTest, ReferenceRowsWithoutANameOrWithANegativeOrBoundlessPercentAreRefused) {
   struct Case {
     int kind;
     const char* first;
@@ -301,9 +301,9 @@ TEST_F(FieldKeysGuiTest, ReferenceRowsWithoutANameOrWithAPercentOutside0To100Are
   const Case cases[] = {
       {kRefMeasurements, "", "kg", RefDataEdit2Dlg::kFirstEdit, L"\"Name\" must not be empty.", L"MEASUREMENTS"},
       {kRefTaxes, "  ", "18", RefDataEdit2Dlg::kFirstEdit, L"\"Shortcut\" must not be empty.", L"TAXES"},
-      {kRefTaxes, "VAT", "-5", RefDataEdit2Dlg::kSecondEdit, L"\"Percent\" should be between 0 and 100.",
+      {kRefTaxes, "VAT", "-5", RefDataEdit2Dlg::kSecondEdit, L"\"Percent\" should be between 0 and 1000000000000.",
        L"TAXES"},
-      {kRefTaxes, "VAT", "150", RefDataEdit2Dlg::kSecondEdit, L"\"Percent\" should be between 0 and 100.",
+      {kRefTaxes, "VAT", "99999999999999", RefDataEdit2Dlg::kSecondEdit, L"\"Percent\" should be between 0 and 1000000000000.",
        L"TAXES"},
       {kRefDaysConditions, "", "30", RefDataEdit2Dlg::kFirstEdit, L"\"Name\" must not be empty.",
        L"DAYS_CONDITION"},
