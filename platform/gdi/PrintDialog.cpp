@@ -9,10 +9,10 @@
 
 #include <wx/app.h>
 #include <wx/cmndata.h>
-#include <wx/generic/prntdlgg.h>
-#include <wx/print.h>
 #include <wx/dcgraph.h>
+#include <wx/generic/prntdlgg.h>
 #include <wx/graphics.h>
+#include <wx/print.h>
 #include <wx/sizer.h>
 
 #include "platform/ModalDialogs.h"
@@ -132,18 +132,6 @@ void DrawSystemPage(GtkPrintOperation*, GtkPrintContext* context, gint pageIndex
   cairo_restore(cairo);
 }
 
-// The desktop's print dialog while it is shown; null otherwise.
-GtkWidget* ShownPrintDialog() {
-  GtkWidget* found = nullptr;
-  GList* windows = gtk_window_list_toplevels();
-  for (GList* item = windows; item; item = item->next) {
-    auto* window = static_cast<GtkWidget*>(item->data);
-    if (GTK_IS_PRINT_UNIX_DIALOG(window) && gtk_widget_get_visible(window)) found = window;
-  }
-  g_list_free(windows);
-  return found;
-}
-
 GtkWindow* ToplevelOf(wxWindow* window) {
   if (!window) return nullptr;
   GtkWidget* widget = window->GetHandle();
@@ -184,7 +172,8 @@ PrintDialogResult PrintThroughSystem(wxWindow* parent, const PrintDialogChoices&
       bool cancelled = false;
 
       void EndAsCancel() {
-        if (GtkWidget* dialog = ShownPrintDialog()) gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+        if (GtkWidget* dialog = ShownSystemPrintDialog())
+          gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
         gtk_print_operation_cancel(op);
       }
     } run{op};
@@ -238,6 +227,17 @@ PrintDialogResult PrintThroughDialogPrinter(wxWindow* parent, const PrintDialogC
 }
 
 }  // namespace
+
+GtkWidget* ShownSystemPrintDialog() {
+  GtkWidget* found = nullptr;
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* item = windows; item; item = item->next) {
+    auto* window = static_cast<GtkWidget*>(item->data);
+    if (GTK_IS_PRINT_UNIX_DIALOG(window) && gtk_widget_get_visible(window)) found = window;
+  }
+  g_list_free(windows);
+  return found;
+}
 
 DeviceMetrics FitPrintoutToPaper(wxPrintout& printout) {
   const wxRect paper = printout.GetPaperRectPixels();

@@ -31,6 +31,7 @@ class wxPrintData;
 class wxPrintDialogData;
 class wxPrintout;
 class wxWindow;
+typedef struct _GtkWidget GtkWidget;
 
 namespace platform::gdi {
 
@@ -62,6 +63,9 @@ enum class PrintDialogResult { Printed, Cancelled, Failed };
 // printing system gives it, goes to `failure` when one is given.
 PrintDialogResult PrintWithDialog(wxWindow* parent, const PrintDialogChoices& choices, const PrintJob& job,
                                   std::wstring* failure = nullptr);
+
+// The desktop's print dialog while it is shown in this process; null otherwise.
+GtkWidget* ShownSystemPrintDialog();
 
 // What to check when a job could not be printed, ending with the printing
 // system's reason when there is one.

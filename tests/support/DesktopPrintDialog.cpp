@@ -1,22 +1,13 @@
 #include "DesktopPrintDialog.h"
 
+#include "platform/gdi/PrintDialog.h"
+
 #include <gtk/gtk.h>
 #include <gtk/gtkunixprint.h>
 
 namespace corvane::test {
 
 namespace {
-
-GtkWidget* ShownPrintDialog() {
-  GtkWidget* found = nullptr;
-  GList* windows = gtk_window_list_toplevels();
-  for (GList* item = windows; item; item = item->next) {
-    auto* window = static_cast<GtkWidget*>(item->data);
-    if (GTK_IS_PRINT_UNIX_DIALOG(window) && gtk_widget_get_visible(window)) found = window;
-  }
-  g_list_free(windows);
-  return found;
-}
 
 double Now() {
   return static_cast<double>(g_get_monotonic_time()) / G_USEC_PER_SEC;
@@ -40,7 +31,7 @@ int AnswerDesktopPrintDialog::Poll(void* self) {
 }
 
 bool AnswerDesktopPrintDialog::Step() {
-  GtkWidget* shown = ShownPrintDialog();
+  GtkWidget* shown = platform::gdi::ShownSystemPrintDialog();
   if (m_answered) {
     // Left to end by other means: it may not stay open for good.
     if (!shown) return false;
