@@ -466,9 +466,9 @@ int main(int argc, char** argv) {
     if (!fs::exists(database)) Generate(database);
 
     ConnectDatabaseFile(database.string());
-    // A file made before the look-up indexes existed gets them, as start-up
-    // gives them.
-    AddMissingIndexes();
+    // A file kept from an earlier build gets the look-up indexes as they are
+    // now, as start-up gives them.
+    UpdateLookupIndexes();
     DataAccess& data = DataAccess::Instance();
     std::vector<Measured> results;
     results.push_back(Measure("invoice list, one year", database, [&] {
@@ -516,6 +516,9 @@ int main(int argc, char** argv) {
     // Saving and opening, each beside the same on a file of one invoice.
     const fs::path small = work / "data_access-seed.fdb";
     if (!fs::exists(small)) BuildDatabase(small, SeedBlock());
+    ConnectDatabaseFile(small.string());
+    UpdateLookupIndexes();
+    DisconnectDatabase();
     CompareTurns("saving a new invoice of 20 lines through the form's save", database, small,
                  SaveInvoiceSeconds);
     CompareTurns("opening an invoice of 5 lines as the form loads it", database, small, OpenInvoiceSeconds);

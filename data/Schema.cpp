@@ -229,6 +229,17 @@ const std::vector<IndexDeclaration> kLookupIndexes = {
     {L"IDX_COMPANIES_NAME", L"COMPANIES", L"NAME", false},
 };
 
+// An item's issue lines have no index of their own (see above); an invoice's
+// and a receipt's were first made on the one column and are now made with
+// OBJECT_ID under other names.
+const std::vector<IndexDeclaration> kRetiredIndexes = {
+    {L"IDX_ITEM_OUTPUT_INVOICE", L"ITEM_OUTPUT", L"INVOICE_OBJECT_ID", false},
+    {L"IDX_ITEM_OUTPUT_ITEM", L"ITEM_OUTPUT", L"ITEM_OBJECT_ID", false},
+    {L"IDX_ITEM_OUTPUT_ITEM_INPUT", L"ITEM_OUTPUT", L"ITEM_INPUT_ID", false},
+    {L"IDX_ITEM_INPUT_ITEM", L"ITEM_INPUT", L"ITEM_OBJECT_ID", false},
+    {L"IDX_ITEM_OUTPUT_BY_ITEM", L"ITEM_OUTPUT", L"ITEM_OBJECT_ID, OBJECT_ID", false},
+};
+
 // The pieces of a CREATE TABLE statement between its outer parentheses,
 // split at the commas outside inner parentheses.
 std::vector<std::wstring> TableElements(const std::wstring& statement) {
@@ -293,6 +304,10 @@ const std::vector<std::wstring>& CurrentSchemaStatements() {
 
 const std::vector<IndexDeclaration>& LookupIndexes() {
   return kLookupIndexes;
+}
+
+const std::vector<IndexDeclaration>& RetiredIndexes() {
+  return kRetiredIndexes;
 }
 
 std::wstring CreateIndexStatement(const IndexDeclaration& index) {

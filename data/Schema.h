@@ -30,7 +30,7 @@ const std::vector<std::wstring>& CurrentSchemaStatements();
 // issues of a receipt, the invoices of a period or a client, an item's prices, a setting
 // by its name, the clients by name. A new file gets them with its tables,
 // an older one with the upgrade; a file of the current version made before
-// they existed gets the ones it lacks at start-up (AddMissingIndexes).
+// they existed gets the ones it lacks at start-up (UpdateLookupIndexes).
 struct IndexDeclaration {
   const wchar_t* name;
   const wchar_t* table;
@@ -38,6 +38,11 @@ struct IndexDeclaration {
   bool descending;
 };
 const std::vector<IndexDeclaration>& LookupIndexes();
+// Indexes earlier builds made on files of the current version and that the
+// program no longer keeps: each either costs every save a written page per
+// line on a large file, or another of LookupIndexes does its work. Start-up
+// drops one only where the file holds it as it was made (UpdateLookupIndexes).
+const std::vector<IndexDeclaration>& RetiredIndexes();
 std::wstring CreateIndexStatement(const IndexDeclaration& index);
 std::vector<std::wstring> LookupIndexStatements();
 

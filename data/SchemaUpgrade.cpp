@@ -522,27 +522,68 @@ double Upgrade1_204To1_205(double) {
 }
 double Upgrade1_205To1_206(double) {
   RunUnit(kTo1_206, L"1.206");
-  AddMissingIndexes();
+  UpdateLookupIndexes();
   return 1.206;
 }
 
-void AddMissingIndexes() {
+namespace {
+
+// True when the file holds the index as the declaration makes it: on that
+// table, in that direction, on those columns in that order, neither unique
+// nor a key's.
+bool HoldsIndexAsDeclared(const schema::IndexDeclaration& index) {
+  const auto rows = ReadRows(
+      L"SELECT I.RDB$RELATION_NAME, CAST(COALESCE(I.RDB$INDEX_TYPE, 0) AS VARCHAR(4)), "
+      L"CAST(COALESCE(I.RDB$UNIQUE_FLAG, 0) AS VARCHAR(4)), S.RDB$FIELD_NAME "
+      L"FROM RDB$INDICES I JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = I.RDB$INDEX_NAME "
+      L"WHERE I.RDB$INDEX_NAME = " +
+      Quoted(index.name) +
+      L" AND NOT EXISTS (SELECT 1 FROM RDB$RELATION_CONSTRAINTS RC "
+      L"WHERE RC.RDB$INDEX_NAME = I.RDB$INDEX_NAME) ORDER BY S.RDB$FIELD_POSITION");
+  std::wstring columns;
+  for (const auto& row : rows) {
+    if (row.at(0) != index.table || row.at(1) != (index.descending ? L"1" : L"0") || row.at(2) != L"0")
+      return false;
+    columns += (columns.empty() ? L"" : L", ") + row.at(3);
+  }
+  return !rows.empty() && columns == index.columns;
+}
+
+// Runs one index statement in a transaction of its own; one the engine
+// refuses is left for a later start.
+void RunIndexStatement(const std::wstring& sql) {
+  try {
+    TransactionScope scope;
+    ExecuteSql(sql);
+    scope.Commit();
+  } catch (const Invoice::DbException&) {
+    // The program reads the same rows with or without the index.
+  }
+}
+
+}  // namespace
+
+void UpdateLookupIndexes() {
   std::vector<std::wstring> present;
   try {
     present = ReadNames(L"SELECT RDB$INDEX_NAME FROM RDB$INDICES");
   } catch (const Invoice::DbException&) {
     return;
   }
-  for (const schema::IndexDeclaration& index : schema::LookupIndexes()) {
-    if (std::find(present.begin(), present.end(), index.name) != present.end()) continue;
+  const auto has = [&](const wchar_t* name) {
+    return std::find(present.begin(), present.end(), name) != present.end();
+  };
+  for (const schema::IndexDeclaration& index : schema::RetiredIndexes()) {
+    if (!has(index.name)) continue;
+    bool ours = false;
     try {
-      TransactionScope scope;
-      ExecuteSql(schema::CreateIndexStatement(index));
-      scope.Commit();
+      ours = HoldsIndexAsDeclared(index);
     } catch (const Invoice::DbException&) {
-      // Left for a later start; the program reads the same rows without it.
     }
+    if (ours) RunIndexStatement(std::wstring(L"DROP INDEX ") + index.name);
   }
+  for (const schema::IndexDeclaration& index : schema::LookupIndexes())
+    if (!has(index.name)) RunIndexStatement(schema::CreateIndexStatement(index));
 }
 
 void MigrateCompanyAddresses() {

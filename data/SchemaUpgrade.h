@@ -58,12 +58,14 @@ double Upgrade1_203To1_204(double version);
 double Upgrade1_204To1_205(double version);
 double Upgrade1_205To1_206(double version);
 
-// Creates the indexes of schema::LookupIndexes that the file lacks, each in
-// a transaction of its own. They only speed the program up: one the engine
-// refuses (another user's attachment holding its table, say) is left for a
-// later start, and nothing is thrown. The step to 1.206 ends with it, and
-// start-up runs it for a file made before the indexes existed.
-void AddMissingIndexes();
+// Drops the indexes of schema::RetiredIndexes that the file holds as an
+// earlier build made them, then creates those of schema::LookupIndexes that
+// the file lacks, each in a transaction of its own. Indexes only speed the
+// program up: one the engine refuses (another user's attachment holding its
+// table, say) is left for a later start, and nothing is thrown. The step to
+// 1.206 ends with it, and start-up runs it for a file of this version made
+// before the indexes were as they are now.
+void UpdateLookupIndexes();
 
 // Gives every company one default address named like the company and holding
 // its display box, each under a new OBJECTS row. Runs inside the caller's

@@ -143,8 +143,9 @@ CQuennetApp::StartupResult CQuennetApp::Startup() {
     }
     // Rows another tool wrote may hold ids the generator has not reached.
     DataAccess::Instance().CatchUpObjectIdGenerator();
-    // A file of this version made before the look-up indexes existed.
-    AddMissingIndexes();
+    // A file of this version made before the look-up indexes were as they
+    // are now.
+    UpdateLookupIndexes();
     RelocateTemplatePaths();
   } catch (const Invoice::DbException& error) {
     ShowStartupMessage(error.GetText(), platform::MB_ICONERROR);

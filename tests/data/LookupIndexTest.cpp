@@ -1,6 +1,7 @@
 // The queries the program runs to look rows up by a column, or to list them
 // sorted by one, are answered through an index on a file of the current
-// schema, and a file of this version made without those indexes gets them.
+// schema, and a file of this version made without those indexes gets them;
+// one made with indexes the program no longer keeps loses those.
 
 #include <gtest/gtest.h>
 
@@ -256,10 +257,10 @@ TEST_F(SchemaDatabaseTest, AFileWithoutTheLookupIndexesGetsThem) {
   ASSERT_EQ(IndexNames(), DeclaredIndexNames());
   DropLookupIndexes();
   ASSERT_EQ(IndexNames(), std::vector<std::wstring>{L"IDX_PHONES_NUMBER"});
-  AddMissingIndexes();
+  UpdateLookupIndexes();
   EXPECT_EQ(IndexNames(), DeclaredIndexNames());
   CallRecorder recorder;
-  AddMissingIndexes();
+  UpdateLookupIndexes();
   EXPECT_TRUE(recorder.Of(ibase::ibOperation::ExecuteImmediate).empty());
 }
 
@@ -271,14 +272,74 @@ TEST_F(SchemaDatabaseTest, AnIndexTheEngineRefusesIsLeftForTheNextRun) {
     return call.operation == ibase::ibOperation::ExecuteImmediate &&
            call.sql.find(L"INDEX IDX_INVOICES_DATUM ") != std::wstring::npos;
   });
-  EXPECT_NO_THROW(AddMissingIndexes());
+  EXPECT_NO_THROW(UpdateLookupIndexes());
   ibase::SetFaultInjector(nullptr);
   std::vector<std::wstring> withoutOne = DeclaredIndexNames();
   withoutOne.erase(std::find(withoutOne.begin(), withoutOne.end(), L"IDX_INVOICES_DATUM"));
   EXPECT_EQ(IndexNames(), withoutOne);
   EXPECT_FALSE(IsDbTransactionOpen());
-  AddMissingIndexes();
+  UpdateLookupIndexes();
   EXPECT_EQ(IndexNames(), DeclaredIndexNames());
+}
+
+std::vector<std::wstring> DeclaredIndexNamesAnd(const std::wstring& name) {
+  std::vector<std::wstring> names = DeclaredIndexNames();
+  names.push_back(name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void RunCommitted(const std::wstring& sql) {
+  TransactionScope scope;
+  ExecuteSql(sql);
+  scope.Commit();
+}
+
+// A file made by an earlier build holds the indexes it made then, which cost
+// every save of an invoice a written page per line: they go, and running it
+// again changes nothing. One the engine refuses to drop is left for the next
+// run.
+TEST_F(SchemaDatabaseTest, TheIndexesOfEarlierBuildsAreDropped) {
+  for (const schema::IndexDeclaration& index : schema::RetiredIndexes())
+    RunCommitted(schema::CreateIndexStatement(index));
+  ASSERT_EQ(IndexNames().size(), DeclaredIndexNames().size() + schema::RetiredIndexes().size());
+  ibase::SetFaultInjector([](const ibase::ibCall& call) {
+    return call.operation == ibase::ibOperation::ExecuteImmediate &&
+           call.sql == L"DROP INDEX IDX_ITEM_OUTPUT_ITEM";
+  });
+  EXPECT_NO_THROW(UpdateLookupIndexes());
+  ibase::SetFaultInjector(nullptr);
+  EXPECT_EQ(IndexNames(), DeclaredIndexNamesAnd(L"IDX_ITEM_OUTPUT_ITEM"));
+  EXPECT_FALSE(IsDbTransactionOpen());
+  UpdateLookupIndexes();
+  EXPECT_EQ(IndexNames(), DeclaredIndexNames());
+  CallRecorder recorder;
+  UpdateLookupIndexes();
+  EXPECT_TRUE(recorder.Of(ibase::ibOperation::ExecuteImmediate).empty());
+}
+
+// An index under such a name that was made otherwise is someone else's, and
+// stays, while the others go.
+TEST_F(SchemaDatabaseTest, OnlyTheIndexesAsEarlierBuildsMadeThemAreDropped) {
+  const struct {
+    const wchar_t* name;
+    const wchar_t* definition;
+  } others[] = {
+      {L"IDX_ITEM_OUTPUT_ITEM", L"ON ITEM_OUTPUT (QUANTITY)"},
+      {L"IDX_ITEM_OUTPUT_ITEM", L"ON ITEM_INPUT (ITEM_OBJECT_ID)"},
+      {L"IDX_ITEM_OUTPUT_BY_ITEM", L"ON ITEM_OUTPUT (OBJECT_ID, ITEM_OBJECT_ID)"},
+      {L"IDX_ITEM_OUTPUT_BY_ITEM", L"ON ITEM_OUTPUT (ITEM_OBJECT_ID)"},
+  };
+  for (const auto& other : others)
+    for (const wchar_t* kind : {L"INDEX", L"DESCENDING INDEX", L"UNIQUE INDEX"}) {
+      const std::wstring create =
+          std::wstring(L"CREATE ") + kind + L" " + other.name + L" " + other.definition;
+      for (const schema::IndexDeclaration& index : schema::RetiredIndexes())
+        RunCommitted(index.name == std::wstring(other.name) ? create : schema::CreateIndexStatement(index));
+      UpdateLookupIndexes();
+      EXPECT_EQ(IndexNames(), DeclaredIndexNamesAnd(other.name)) << platform::ToUtf8(create);
+      RunCommitted(std::wstring(L"DROP INDEX ") + other.name);
+    }
 }
 
 }  // namespace
