@@ -5,7 +5,42 @@
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
+#include "platform/WindowMapping.h"
+
 namespace designer {
+namespace {
+
+class BarFloatingFrame : public wxAuiFloatingFrame {
+public:
+  BarFloatingFrame(wxWindow* parent, wxAuiManager* manager, const wxAuiPaneInfo& pane)
+      : wxAuiFloatingFrame(parent, manager, pane) {}
+
+  bool Show(bool show = true) override {
+    wxWindow* owner = GetParent();
+    if (!show) {
+      m_waiting = false;
+    } else if (owner && !platform::IsMapped(owner)) {
+      if (!m_waiting) {
+        m_waiting = true;
+        wxWeakRef<BarFloatingFrame> self(this);
+        platform::CallOnceMapped(owner, [self] {
+          if (self && self->m_waiting) self->Show(true);
+        });
+      }
+      return false;
+    }
+    return wxAuiFloatingFrame::Show(show);
+  }
+
+private:
+  bool m_waiting = false;  // shows once the main frame is mapped
+};
+
+}  // namespace
+
+wxAuiFloatingFrame* BarDockingManager::CreateFloatingFrame(wxWindow* parent, const wxAuiPaneInfo& pane) {
+  return new BarFloatingFrame(parent, this, pane);
+}
 
 void BarDockingManager::ShowHint(const wxRect& rect) {
   wxAuiManager::ShowHint(rect);
@@ -68,7 +103,8 @@ void BarDockingManager::SetPaneDepth(wxWindow* pane, int depth) {
     wxAuiDockInfo& dock = m_docks.Item(d);
     for (size_t p = 0; p < dock.panes.GetCount(); ++p) {
       if (dock.panes.Item(p)->window != pane) continue;
-      const bool horizontal = dock.dock_direction == wxAUI_DOCK_TOP || dock.dock_direction == wxAUI_DOCK_BOTTOM;
+      const bool horizontal =
+          dock.dock_direction == wxAUI_DOCK_TOP || dock.dock_direction == wxAUI_DOCK_BOTTOM;
       const int now = horizontal ? pane->GetSize().y : pane->GetSize().x;
       if (now == depth || dock.fixed) return;
       dock.size = std::max(dock.size + depth - now, 1);

@@ -9,6 +9,7 @@
 // the docking hint under the pointer, and the release docks the bar there.
 
 #include <wx/aui/framemanager.h>
+// (after the manager, which it needs)
 #include <wx/aui/floatpane.h>
 
 namespace designer {
@@ -26,6 +27,13 @@ public:
   const wxRect& GetHintRect() const { return m_hint; }
   void ShowHint(const wxRect& rect) override;
   void HideHint() override;
+
+  // A bar's floating frame is transient for the main frame and stays above
+  // it; it shows only once the main frame has gone to the screen. A window
+  // manager that is given the floating frame before the main window (a bar
+  // restored floating at start-up) knows of no main window to keep it
+  // above, and a click on the main window then buried the bar.
+  wxAuiFloatingFrame* CreateFloatingFrame(wxWindow* parent, const wxAuiPaneInfo& pane) override;
 
 private:
   void OnFrameMoved(wxWindow* pane);

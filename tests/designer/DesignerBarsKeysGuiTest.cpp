@@ -2,7 +2,8 @@
 // parked bar's sliding frame keeping the width the user gave it and its
 // pin acting on release, a floating bar keeping its caption and pin when it
 // is closed and shown again, docking back when dragged over an edge, and
-// coming back above the main window after a restart; the outlook bar
+// coming back above the main window after a restart and staying above it
+// when the window manager raises the main window on a click; the outlook bar
 // holding off its highlight while a folder's window has the keyboard.
 #include <gtest/gtest.h>
 
@@ -11,8 +12,9 @@
 #include <algorithm>
 
 #include <wx/aui/framemanager.h>
-#include <wx/aui/floatpane.h>
+// (after the manager, which they need)
 #include <wx/aui/dockart.h>
+#include <wx/aui/floatpane.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
@@ -64,7 +66,6 @@ protected:
     PumpFor(50);
     input.MouseMove(right->ClientToScreen(wxPoint(tab.left + 5, tab.top + 5)));
   }
-
 };
 
 TEST_F(DesignerBarsKeysGuiTest, ASlidingFrameOpensAsWideAsTheUserMadeIt) {
@@ -103,7 +104,8 @@ TEST_F(DesignerBarsKeysGuiTest, ARightBarsFrameEndsAtTheBarOnEverySlideOut) {
     SCOPED_TRACE(round);
     PumpFor(300);
     const wxRect out = sliding->GetScreenRect();
-    EXPECT_EQ(out.GetRight() + 1, right->GetScreenRect().GetLeft()) << "the frame's left edge is at " << out.x;
+    EXPECT_EQ(out.GetRight() + 1, right->GetScreenRect().GetLeft())
+        << "the frame's left edge is at " << out.x;
     EXPECT_EQ(out.width, sliding->GetFullSize());
     sliding->HideFrame();
     PumpFor(100);
@@ -120,7 +122,8 @@ TEST_F(DesignerBarsKeysGuiTest, ADockedBarPinnedAndUnpinnedKeepsTheWidthTheUserG
   const wxRect docked = properties->GetScreenRect();
   const wxPoint sash(docked.GetRight() + 3, docked.y + docked.height / 2);
   DragOnScreen(frame, sash, sash + wxPoint(120, 0));
-  ASSERT_TRUE(WaitFor([&] { return properties->GetSize().x > docked.width + 60; })) << "the sash did not move";
+  ASSERT_TRUE(WaitFor([&] { return properties->GetSize().x > docked.width + 60; }))
+      << "the sash did not move";
   PumpFor(100);
   const int width = properties->GetSize().x;
   frame->PinBar(properties);
@@ -235,8 +238,8 @@ TEST_F(DesignerBarsKeysGuiTest, AFloatingBarDraggedOverAnEdgeShowsTheHintAndDock
 // The outlook bar of a test frame: no highlight while the keyboard is in a
 // folder's window, the usual one again once it has left.
 TEST_F(DesignerBarsKeysGuiTest, TheOutlookBarHighlightsNothingWhileAFoldersWindowHasTheKeyboard) {
-  auto* window = new wxFrame(frame, wxID_ANY, "Outlook bar", frame->GetPosition() + wxPoint(300, 100),
-                             wxSize(240, 400));
+  auto* window =
+      new wxFrame(frame, wxID_ANY, "Outlook bar", frame->GetPosition() + wxPoint(300, 100), wxSize(240, 400));
   auto* outBar = new CGfxOutBarCtrl(window, wxID_ANY);
   outBar->SetAnimationTickCount(-1);
   outBar->AppendFolder(L"Items", 0);
@@ -249,7 +252,8 @@ TEST_F(DesignerBarsKeysGuiTest, TheOutlookBarHighlightsNothingWhileAFoldersWindo
   ASSERT_TRUE(WaitFor([&] { return notes->IsShownOnScreen(); }));
   PumpFor(100);
   const auto items = outBar->GetLayout().GetFolderRect(0);
-  const wxPoint button = outBar->ClientToScreen(wxPoint((items.left + items.right) / 2, (items.top + items.bottom) / 2));
+  const wxPoint button =
+      outBar->ClientToScreen(wxPoint((items.left + items.right) / 2, (items.top + items.bottom) / 2));
   wxUIActionSimulator input;
   auto hover = [&] {
     input.MouseMove(button + wxPoint(0, 40));
@@ -303,7 +307,8 @@ TEST(DesignerBarsRestartKeysGuiTest, AParkedBarSlidesOutAsWideAsItWasLastTime) {
   CMainFrame* frame = app.GetMainFrame();
   CDrawBar* toolBox = frame->GetToolBoxBar();
   CAutoHideBar* right = frame->GetAutoHideBar(AutoHideSide::Right);
-  ASSERT_TRUE(WaitFor([&] { return frame->IsShownOnScreen() && right->HasTab(toolBox); })) << "parked as it was";
+  ASSERT_TRUE(WaitFor([&] { return frame->IsShownOnScreen() && right->HasTab(toolBox); }))
+      << "parked as it was";
   CDrawFrame* sliding = right->GetFrame(toolBox);
   ASSERT_TRUE(sliding);
   sliding->SlideOut();
@@ -334,7 +339,8 @@ TEST(DesignerBarsRestartKeysGuiTest, AFloatingBarComesBackAboveTheMainWindow) {
   ASSERT_TRUE(WaitFor([&] { return frame->IsShownOnScreen() && toolBox->IsShownOnScreen(); }));
   ASSERT_NE(wxGetTopLevelParent(toolBox), frame) << "floating as it was";
   const std::string main = frame->GetTitle().utf8_string();
-  const std::string floating = static_cast<wxTopLevelWindow*>(wxGetTopLevelParent(toolBox))->GetTitle().utf8_string();
+  const std::string floating =
+      static_cast<wxTopLevelWindow*>(wxGetTopLevelParent(toolBox))->GetTitle().utf8_string();
   ASSERT_NE(main, floating);
   // The X server lists the windows from the bottom of the stack up.
   std::vector<std::string> titles;
@@ -348,4 +354,56 @@ TEST(DesignerBarsRestartKeysGuiTest, AFloatingBarComesBackAboveTheMainWindow) {
   frame->GetAuiManager().GetPane(toolBox).Dock().Right();
   frame->GetAuiManager().Update();
   designer::test::CloseAndWait(app);
+}
+
+// The designer as a process of its own on a desktop of the test's own, with
+// a window manager where one is installed: the tool box floating from the
+// last run stays above the main window when a click on the canvas raises
+// that.
+TEST(DesignerBarsRestartKeysGuiTest, AFloatingBarRestoredAtStartStaysAboveTheMainWindowOnAClick) {
+  platform::MessageBoxRecorder boxes;
+  const wxRect floatingAt(300, 200, 240, 360);
+  std::string main;
+  {
+    CPlandelApp app;
+    ASSERT_TRUE(app.InitInstance(L""));
+    CMainFrame* frame = app.GetMainFrame();
+    frame->SetSize(100, 100, 1000, 720);
+    wxAuiManager& aui = frame->GetAuiManager();
+    aui.GetPane(frame->GetToolBoxBar())
+        .Float()
+        .FloatingPosition(floatingAt.GetPosition())
+        .FloatingSize(floatingAt.GetSize());
+    aui.Update();
+    ASSERT_TRUE(WaitFor([&] { return frame->GetToolBoxBar()->IsShownOnScreen(); }));
+    main = frame->GetTitle().utf8_string();
+    designer::test::CloseAndWait(app);
+  }
+  corvane::test::PrivateDesktop desktop;
+  ASSERT_FALSE(desktop.Name().empty()) << "no display of the test's own";
+  corvane::test::ProgramProcess designer(CORVANE_DESIGNER, {}, {"DISPLAY=" + desktop.Name()});
+  ASSERT_GT(designer.Pid(), 0);
+  const std::string floating = "Toolbox";
+  auto above = [&] {
+    const std::vector<std::string> titles = desktop.Stacking(designer.Pid());
+    const auto m = std::find(titles.begin(), titles.end(), main);
+    const auto f = std::find(titles.begin(), titles.end(), floating);
+    return m != titles.end() && f != titles.end() && f > m;
+  };
+  ASSERT_TRUE(corvane::test::PollUntil(above, std::chrono::seconds(60)))
+      << "the tool box comes back floating";
+  const auto mainRect = desktop.WindowRect(designer.Pid(), main);
+  const auto barRect = desktop.WindowRect(designer.Pid(), floating);
+  ASSERT_TRUE(mainRect && barRect);
+  // On the canvas, right of the floating tool box.
+  const wxRect bar((*barRect)[0], (*barRect)[1], (*barRect)[2], (*barRect)[3]);
+  const wxPoint canvas((*mainRect)[0] + (*mainRect)[2] * 3 / 4, (*mainRect)[1] + (*mainRect)[3] / 2);
+  ASSERT_FALSE(bar.Contains(canvas));
+  ASSERT_TRUE(desktop.ClickAt(canvas.x, canvas.y)) << "the window manager restacks on the click";
+  std::vector<std::string> titles = desktop.Stacking(designer.Pid());
+  const auto m = std::find(titles.begin(), titles.end(), main);
+  const auto f = std::find(titles.begin(), titles.end(), floating);
+  EXPECT_TRUE(m != titles.end() && f != titles.end() && f > m)
+      << "the floating tool box stays above the main window"
+      << (desktop.HasWindowManager() ? "" : " (no window manager)");
 }

@@ -1,12 +1,46 @@
 #include "ProgramProcess.h"
 
+#include <fcntl.h>
+
+#include <cstdlib>
+
 // Xlib's macros (None, Status, True...) stay in this file.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 
 namespace corvane::test {
 
 namespace {
+
+// The bytes of a window's property (32-bit items as longs, as Xlib gives
+// them).
+std::string Property(Display* display, Window window, Atom name, Atom type, long length) {
+  Atom actual;
+  int format;
+  unsigned long count = 0, after;
+  unsigned char* data = nullptr;
+  std::string bytes;
+  if (name != None &&
+      XGetWindowProperty(display, window, name, 0, length, False, type, &actual, &format, &count, &after,
+                         &data) == Success &&
+      data)
+    bytes.assign(reinterpret_cast<char*>(data), format == 32 ? count * sizeof(long) : count * (format / 8));
+  if (data) XFree(data);
+  return bytes;
+}
+
+bool IsOfProcess(Display* display, Window window, pid_t pid) {
+  const std::string owner =
+      Property(display, window, XInternAtom(display, "_NET_WM_PID", True), XA_CARDINAL, 1);
+  return owner.size() == sizeof(long) &&
+         static_cast<pid_t>(*reinterpret_cast<const long*>(owner.data())) == pid;
+}
+
+std::string Title(Display* display, Window window) {
+  return Property(display, window, XInternAtom(display, "_NET_WM_NAME", True),
+                  XInternAtom(display, "UTF8_STRING", True), 1024);
+}
 
 // Calls `found` with each viewable window of the process and its title.
 void VisitWindows(Display* display, pid_t pid, const std::function<void(Window, const std::string&)>& found) {
@@ -14,18 +48,7 @@ void VisitWindows(Display* display, pid_t pid, const std::function<void(Window, 
   const Atom nameAtom = XInternAtom(display, "_NET_WM_NAME", True);
   const Atom utf8 = XInternAtom(display, "UTF8_STRING", True);
   auto property = [&](Window window, Atom name, Atom type, long length) {
-    Atom actual;
-    int format;
-    unsigned long count = 0, after;
-    unsigned char* data = nullptr;
-    std::string bytes;
-    if (name != None &&
-        XGetWindowProperty(display, window, name, 0, length, False, type, &actual, &format, &count, &after,
-                           &data) == Success &&
-        data)
-      bytes.assign(reinterpret_cast<char*>(data), format == 32 ? count * sizeof(long) : count * (format / 8));
-    if (data) XFree(data);
-    return bytes;
+    return Property(display, window, name, type, length);
   };
   std::function<void(Window)> visit = [&](Window window) {
     const std::string owner = property(window, pidAtom, XA_CARDINAL, 1);
@@ -44,7 +67,152 @@ void VisitWindows(Display* display, pid_t pid, const std::function<void(Window, 
   visit(DefaultRootWindow(display));
 }
 
+// A connection to a display, closed when it goes.
+struct Connection {
+  explicit Connection(const std::string& name)
+      : display(XOpenDisplay(name.empty() ? nullptr : name.c_str())) {}
+  ~Connection() {
+    if (display) XCloseDisplay(display);
+  }
+  Display* display;
+};
+
+// The program's path on PATH; empty when there is none.
+std::string FindProgram(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::string folders = path ? path : "/usr/bin:/bin";
+  for (size_t start = 0; start <= folders.size();) {
+    const size_t end = std::min(folders.find(':', start), folders.size());
+    const std::string candidate = folders.substr(start, end - start) + "/" + name;
+    if (end > start && ::access(candidate.c_str(), X_OK) == 0) return candidate;
+    start = end + 1;
+  }
+  return {};
+}
+
+void EndProcess(pid_t& pid) {
+  if (pid <= 0) return;
+  ::kill(pid, SIGTERM);
+  if (!PollUntil([&] { return ::waitpid(pid, nullptr, WNOHANG) == pid; }, std::chrono::seconds(5))) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+  }
+  pid = 0;
+}
+
 }  // namespace
+
+PrivateDesktop::PrivateDesktop() {
+  const std::string server = FindProgram("Xvfb");
+  int ready[2];
+  if (server.empty() || ::pipe(ready) != 0) return;
+  // Xvfb writes the number of the display it took to the descriptor, once
+  // it accepts connections.
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addclose(&actions, ready[0]);
+  posix_spawn_file_actions_adddup2(&actions, ready[1], 3);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  std::vector<std::string> args = {server, "-displayfd",   "3",         "-screen",
+                                   "0",    "1280x1024x24", "-nolisten", "tcp"};
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  if (::posix_spawn(&m_server, server.c_str(), &actions, nullptr, argv.data(), environ) != 0) m_server = 0;
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(ready[1]);
+  std::string number;
+  char c;
+  while (m_server > 0 && ::read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+  ::close(ready[0]);
+  if (number.empty()) {
+    EndProcess(m_server);
+    return;
+  }
+  m_name = ":" + number;
+  const std::string manager = FindProgram("openbox");
+  if (manager.empty()) return;
+  m_windowManager = std::make_unique<ProgramProcess>(manager, std::vector<std::string>{},
+                                                     std::vector<std::string>{"DISPLAY=" + m_name});
+  // Running once it names itself on the root window.
+  Connection x(m_name);
+  const Atom check = x.display ? XInternAtom(x.display, "_NET_SUPPORTING_WM_CHECK", False) : None;
+  if (m_windowManager->Pid() <= 0 || !x.display ||
+      !PollUntil(
+          [&] { return !Property(x.display, DefaultRootWindow(x.display), check, XA_WINDOW, 1).empty(); },
+          std::chrono::seconds(30)))
+    m_windowManager.reset();
+}
+
+PrivateDesktop::~PrivateDesktop() {
+  m_windowManager.reset();
+  EndProcess(m_server);
+}
+
+std::vector<std::string> PrivateDesktop::Stacking(pid_t pid) const {
+  std::vector<std::string> titles;
+  Connection x(m_name);
+  if (!x.display || m_name.empty()) return titles;
+  if (!HasWindowManager()) {
+    VisitWindows(x.display, pid, [&](Window, const std::string& title) { titles.push_back(title); });
+    return titles;
+  }
+  const std::string list =
+      Property(x.display, DefaultRootWindow(x.display),
+               XInternAtom(x.display, "_NET_CLIENT_LIST_STACKING", False), XA_WINDOW, 1024);
+  for (size_t at = 0; at + sizeof(long) <= list.size(); at += sizeof(long)) {
+    const auto window = static_cast<Window>(*reinterpret_cast<const long*>(list.data() + at));
+    if (IsOfProcess(x.display, window, pid)) titles.push_back(Title(x.display, window));
+  }
+  return titles;
+}
+
+std::optional<std::array<int, 4>> PrivateDesktop::WindowRect(pid_t pid, const std::string& title) const {
+  Connection x(m_name);
+  if (!x.display || m_name.empty()) return std::nullopt;
+  std::optional<std::array<int, 4>> rect;
+  VisitWindows(x.display, pid, [&](Window window, const std::string& name) {
+    XWindowAttributes attributes;
+    int left = 0, top = 0;
+    Window child;
+    if (rect || name != title || !XGetWindowAttributes(x.display, window, &attributes) ||
+        !XTranslateCoordinates(x.display, window, DefaultRootWindow(x.display), 0, 0, &left, &top, &child))
+      return;
+    rect = std::array<int, 4>{left, top, attributes.width, attributes.height};
+  });
+  return rect;
+}
+
+bool PrivateDesktop::ClickAt(int x, int y) const {
+  Connection connection(m_name);
+  Display* display = connection.display;
+  if (!display || m_name.empty()) return false;
+  const Window root = DefaultRootWindow(display);
+  const Atom stacking = XInternAtom(display, "_NET_CLIENT_LIST_STACKING", False);
+  XSelectInput(display, root, PropertyChangeMask);
+  XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+  XSync(display, False);
+  // The motion's own restacking (none is expected) is not taken for the
+  // click's.
+  while (XPending(display)) {
+    XEvent event;
+    XNextEvent(display, &event);
+  }
+  XTestFakeButtonEvent(display, 1, True, CurrentTime);
+  XTestFakeButtonEvent(display, 1, False, CurrentTime);
+  XSync(display, False);
+  if (!HasWindowManager()) return true;
+  return PollUntil(
+      [&] {
+        while (XPending(display)) {
+          XEvent event;
+          XNextEvent(display, &event);
+          if (event.type == PropertyNotify && event.xproperty.atom == stacking) return true;
+        }
+        return false;
+      },
+      std::chrono::seconds(10));
+}
 
 std::vector<std::string> WindowTitles(pid_t pid) {
   std::vector<std::string> titles;

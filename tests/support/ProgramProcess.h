@@ -10,11 +10,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -116,6 +118,38 @@ public:
 
 private:
   pid_t m_pid = 0;
+};
+
+// A display of the test's own (Xvfb), with the openbox window manager on it
+// where openbox is installed: for what only a window manager does (the
+// stacking after a click), away from the windows of the tests that share
+// the test run's display. Ended (both processes) when the object goes.
+class PrivateDesktop {
+public:
+  PrivateDesktop();
+  ~PrivateDesktop();
+  PrivateDesktop(const PrivateDesktop&) = delete;
+  PrivateDesktop& operator=(const PrivateDesktop&) = delete;
+
+  // The display's name (":N"), empty when Xvfb did not start.
+  const std::string& Name() const { return m_name; }
+  bool HasWindowManager() const { return m_windowManager != nullptr; }
+
+  // The titles of the process's windows from the bottom of the stack up:
+  // the window manager's stacking of its clients where one runs, else the
+  // X server's order of the top-level windows.
+  std::vector<std::string> Stacking(pid_t pid) const;
+  // The place and size on screen of the process's window of that title.
+  std::optional<std::array<int, 4>> WindowRect(pid_t pid, const std::string& title) const;
+  // Presses and releases the first button at a point of the screen (XTest).
+  // Where a window manager runs, returns once it has restacked its windows
+  // after the press (false when it did not within the limit).
+  bool ClickAt(int x, int y) const;
+
+private:
+  std::string m_name;
+  pid_t m_server = 0;
+  std::unique_ptr<ProgramProcess> m_windowManager;
 };
 
 }  // namespace corvane::test
