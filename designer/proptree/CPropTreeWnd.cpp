@@ -15,6 +15,7 @@
 
 #include "designer/DesignerMessages.h"
 #include "designer/proptree/PropTreeItems.h"
+#include "platform/CurrentInput.h"
 #include "platform/WindowMessages.h"
 
 namespace designer {
@@ -118,7 +119,8 @@ private:
     wxPaintDC dc(m_body);
     for (size_t i = 0; i < CPropTreeItemColor::kPalette.size(); ++i) {
       const wxRect square = ToWx(CPropTreeItemColor::PaletteRect(i));
-      dc.SetPen(wxPen(static_cast<int>(i) == m_hot ? *wxBLACK : wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW)));
+      dc.SetPen(wxPen(static_cast<int>(i) == m_hot ? *wxBLACK
+                                                   : wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW)));
       dc.SetBrush(*wxTRANSPARENT_BRUSH);
       dc.DrawRectangle(wxRect(square).Inflate(2));
       dc.SetPen(*wxTRANSPARENT_PEN);
@@ -203,7 +205,8 @@ bool IsTextEditingKey(const wxKeyEvent& event) {
 // The list.
 
 CPropTreeList::CPropTreeList(CPropTreeWnd* owner, CPropTree& tree)
-    : wxWindow(owner, kControlId, wxDefaultPosition, wxDefaultSize, wxVSCROLL | wxWANTS_CHARS | wxBORDER_NONE),
+    : wxWindow(owner, kControlId, wxDefaultPosition, wxDefaultSize,
+               wxVSCROLL | wxWANTS_CHARS | wxBORDER_NONE),
       m_owner(owner),
       m_tree(tree) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -216,9 +219,10 @@ CPropTreeList::CPropTreeList(CPropTreeWnd* owner, CPropTree& tree)
   Bind(wxEVT_MOUSE_CAPTURE_LOST, &CPropTreeList::OnCaptureLost, this);
   Bind(wxEVT_MOUSEWHEEL, &CPropTreeList::OnWheel, this);
   Bind(wxEVT_KEY_DOWN, &CPropTreeList::OnKeyDown, this);
-  for (const auto type : {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_LINEDOWN,
-                          wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLLWIN_THUMBTRACK,
-                          wxEVT_SCROLLWIN_THUMBRELEASE}) {
+  Bind(wxEVT_SET_FOCUS, &CPropTreeList::OnSetFocus, this);
+  for (const auto type : {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP,
+                          wxEVT_SCROLLWIN_LINEDOWN, wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN,
+                          wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE}) {
     Bind(type, &CPropTreeList::OnScroll, this);
   }
 }
@@ -260,6 +264,15 @@ void CPropTreeList::FocusItem(CPropTreeItem* item) {
   m_tree.FocusItem(item);
   Refresh();
   m_owner->m_info->Refresh();
+}
+
+void CPropTreeList::OnSetFocus(wxFocusEvent& event) {
+  event.Skip();
+  // Given by the keys (GTK moves the focus on Tab by itself); a click
+  // focuses the row it hits.
+  if (m_tree.GetFocusedItem() || !AcceptsInput() || !platform::IsHandlingKeyPress()) return;
+  m_tree.FocusFirst();
+  AfterLayoutChange();
 }
 
 void CPropTreeList::OnLeftDown(wxMouseEvent& event) {
@@ -401,7 +414,8 @@ void CPropTreeList::OnKeyDown(wxKeyEvent& event) {
       m_owner->ActivateItem(m_tree.GetFocusedItem());
       return;
     case WXK_SPACE:
-      if (CPropTreeItem* focused = m_tree.GetFocusedItem(); focused && (focused->GetFlags() & CPropTreeItem::kCheckBox)) {
+      if (CPropTreeItem* focused = m_tree.GetFocusedItem();
+          focused && (focused->GetFlags() & CPropTreeItem::kCheckBox)) {
         ToggleCheck(focused);
       }
       return;
@@ -502,9 +516,9 @@ void CPropTreeList::PaintItem(wxDC& dc, const CPropTree::Place& place) {
   }
   // Over the highlight: a selected row keeps its box.
   if (place.checkBox.Width() > 0) {
-    wxRendererNative::Get().DrawCheckBox(this, dc, ToWx(place.checkBox),
-                                         (item->IsChecked() ? wxCONTROL_CHECKED : 0) |
-                                             (enabled ? 0 : wxCONTROL_DISABLED));
+    wxRendererNative::Get().DrawCheckBox(
+        this, dc, ToWx(place.checkBox),
+        (item->IsChecked() ? wxCONTROL_CHECKED : 0) | (enabled ? 0 : wxCONTROL_DISABLED));
   }
   dc.SetFont(topLevel ? m_owner->GetBoldFont() : m_owner->GetNormalFont());
   dc.SetTextForeground(!enabled             ? SysColour(wxSYS_COLOUR_GRAYTEXT)
@@ -692,8 +706,8 @@ void CPropTreeWnd::OnTreeInputDisabled(bool disabled) {
 }
 
 void CPropTreeWnd::HideEditors() {
-  for (wxWindow* editor : {static_cast<wxWindow*>(m_edit), static_cast<wxWindow*>(m_combo),
-                           static_cast<wxWindow*>(m_browse)}) {
+  for (wxWindow* editor :
+       {static_cast<wxWindow*>(m_edit), static_cast<wxWindow*>(m_combo), static_cast<wxWindow*>(m_browse)}) {
     if (editor && editor->IsShown()) editor->Hide();
   }
 }

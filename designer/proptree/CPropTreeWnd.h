@@ -58,6 +58,9 @@ private:
   void OnWheel(wxMouseEvent& event);
   void OnScroll(wxScrollWinEvent& event);
   void OnKeyDown(wxKeyEvent& event);
+  // Tab gives the keys to the list: the first row takes the focus when none
+  // has it, so that the arrows and Return act on a row shown as selected.
+  void OnSetFocus(wxFocusEvent& event);
   bool AcceptsInput() const;
   // The tree's toggles and focus, then the list shows them.
   void ToggleExpanded(CPropTreeItem* item);
@@ -77,6 +80,8 @@ private:
 class CPropTreeInfo : public wxWindow {
 public:
   CPropTreeInfo(wxWindow* parent, CPropTree& tree);
+  // Only shows: the keys stay with the list.
+  bool AcceptsFocus() const override { return false; }
   // What the pane shows: the title on one line and the text below it.
   wxString GetTitle() const;
   wxString GetText() const;

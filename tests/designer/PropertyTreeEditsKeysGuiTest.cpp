@@ -1,8 +1,11 @@
 // Editing in the property bar with the real pointer and keys of the X
 // server: a refused value left by a click on the paper, keys that belong to
-// the tree and not to the canvas, Escape in an in-place edit, leaving the
-// colour palette, and a font dialog whose loop lets the item go.
+// the tree and not to the canvas, Tab into the tree and out of it, Escape in
+// an in-place edit, leaving the colour palette, and a font dialog whose loop
+// lets the item go.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <wx/button.h>
 #include <wx/dialog.h>
@@ -78,7 +81,8 @@ protected:
     Click(RowPoint(label, true));
     CPropTreeWnd* tree = bar->GetTreeWindow();
     EXPECT_TRUE(WaitFor([&] {
-      return tree->GetEditControl() && tree->GetEditControl()->IsShown() && tree->GetEditControl()->HasFocus();
+      return tree->GetEditControl() && tree->GetEditControl()->IsShown() &&
+             tree->GetEditControl()->HasFocus();
     })) << "no text box in the row";
     return tree->GetEditControl();
   }
@@ -169,6 +173,53 @@ TEST_F(PropertyTreeEditsKeysGuiTest, EscapeInATextBoxKeepsTheValue) {
   PumpFor(200);
   EXPECT_EQ(box->GetRect(), before);
   EXPECT_TRUE(boxes.Shown().empty());
+}
+
+// Tab from the canvas reaches the tree: its first row is focused at once,
+// the arrows move along the rows and Return edits one; the next Tab leaves
+// the bar (the description pane below the rows takes no keys).
+TEST_F(PropertyTreeEditsKeysGuiTest, TabGivesTheKeysToTheTreeAndTheNextTabLeavesTheBar) {
+  CReportEntityBox* box = DrawBox();
+  ASSERT_NE(box, nullptr);
+  CPropTreeWnd* treeWindow = bar->GetTreeWindow();
+  CPropTreeList* list = treeWindow->GetList();
+  CPropTree& tree = bar->GetTree();
+  ASSERT_TRUE(WaitFor([&] { return editor->HasFocus(); })) << "the drawing leaves the keys on the canvas";
+  ASSERT_EQ(tree.GetFocusedItem(), nullptr);
+  for (int press = 0; press < 8 && !list->HasFocus(); ++press) {
+    input.Char(WXK_TAB);
+    PumpFor(150);
+  }
+  ASSERT_TRUE(list->HasFocus()) << "Tab never reached the tree";
+  const std::vector<CPropTreeItem*> rows = tree.GetVisibleItems();
+  ASSERT_GT(rows.size(), 3u);
+  EXPECT_EQ(tree.GetFocusedItem(), rows[0]) << "the first row is focused as the tree takes the keys";
+  EXPECT_TRUE(rows[0]->IsSelected());
+  // Down to X1, and Return edits it.
+  const auto x1 = std::find(rows.begin(), rows.end(), Row(L"X1"));
+  ASSERT_NE(x1, rows.end());
+  for (auto row = rows.begin(); row != x1; ++row) {
+    input.Char(WXK_DOWN);
+    PumpFor(50);
+  }
+  ASSERT_TRUE(WaitFor([&] { return tree.GetFocusedItem() == *x1; })) << "Down does not move along the rows";
+  input.Char(WXK_UP);
+  ASSERT_TRUE(WaitFor([&] { return tree.GetFocusedItem() == *(x1 - 1); })) << "Up does not move back";
+  input.Char(WXK_DOWN);
+  ASSERT_TRUE(WaitFor([&] { return tree.GetFocusedItem() == *x1; }));
+  input.Char(WXK_RETURN);
+  ASSERT_TRUE(WaitFor([&] {
+    return treeWindow->GetEditControl() && treeWindow->GetEditControl()->HasFocus();
+  })) << "Return opens no text box";
+  input.Text("120");
+  input.Char(WXK_RETURN);
+  ASSERT_TRUE(WaitFor([&] { return box->GetRect().left == 120; }));
+  ASSERT_TRUE(WaitFor([&] { return list->HasFocus(); }));
+  input.Char(WXK_TAB);
+  ASSERT_TRUE(WaitFor([&] {
+    wxWindow* focus = wxWindow::FindFocus();
+    return focus && focus != list && !treeWindow->IsDescendant(focus);
+  })) << "the next Tab stays in the tree's window";
 }
 
 TEST_F(PropertyTreeEditsKeysGuiTest, TheColourPaletteIsLeftByEscapeTabAndAClickElsewhere) {
