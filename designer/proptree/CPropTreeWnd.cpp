@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include <wx/button.h>
-#include <wx/combobox.h>
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
 #include <wx/dialog.h>
 #include <wx/fontenum.h>
+#include <wx/odcombo.h>
 #include <wx/renderer.h>
 #include <wx/settings.h>
 #include <wx/textctrl.h>
@@ -762,22 +762,21 @@ void CPropTreeWnd::ActivateItem(CPropTreeItem* item) {
     m_edit->SetFocus();
     m_edit->SelectAll();
   } else if (auto* combo = dynamic_cast<CPropTreeItemCombo*>(item)) {
-    if (!m_combo) {
-      m_combo = new wxComboBox(m_list, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, nullptr,
-                               wxCB_READONLY);
-      m_combo->SetFont(m_normalFont);
-      m_combo->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { CommitActive(); });
-      m_combo->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
-        CommitLater();
-        event.Skip();
-      });
-    }
+    if (!m_combo) CreateComboBox();
     m_combo->Clear();
     for (const auto& entry : combo->GetEntries()) m_combo->Append(wxString(entry.first));
     m_combo->SetSelection(combo->GetCurSel() >= 0 ? combo->GetCurSel() : wxNOT_FOUND);
+    m_comboDropped = false;
     m_combo->Show();
     PlaceEditor();
-    m_combo->SetFocus();
+    FocusCombo();
+    // The list opens once the box is on screen.
+    if (m_combo->GetCount() > 0) {
+      const unsigned activation = m_activation;
+      CallAfter([this, activation] {
+        if (activation == m_activation && m_combo->IsShown() && !m_combo->IsPopupShown()) m_combo->Popup();
+      });
+    }
   } else if (auto* color = dynamic_cast<CPropTreeItemColor*>(item)) {
     RunColourPalette(color, rect);
   } else if (dynamic_cast<CPropTreeItemBrowse*>(item)) {
@@ -799,6 +798,61 @@ void CPropTreeWnd::ActivateItem(CPropTreeItem* item) {
     PlaceEditor();
     m_browse->SetFocus();
   }
+}
+
+void CPropTreeWnd::CreateComboBox() {
+  // wx's own drop-down list rather than GTK's: GTK opens its list only from
+  // the click or key that is being handled, never once the box is on
+  // screen, and hands the keys to the list, which took that for the box
+  // losing the focus. wx's list opens from the program, leaves the keys with
+  // the box (Up, Down, Return and Escape act in the open list; Alt+Down and
+  // F4 open it; Up and Down change the entry while it is closed) and tells
+  // of each choice.
+  m_combo = new wxOwnerDrawnComboBox(m_list, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0,
+                                     nullptr, wxCB_READONLY);
+  m_combo->SetFont(m_normalFont);
+  m_combo->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { CommitCombo(); });
+  m_combo->Bind(wxEVT_COMBOBOX_DROPDOWN, [this](wxCommandEvent& event) {
+    m_comboDropped = true;
+    event.Skip();
+  });
+  // The list closed without a choice (Escape, a click beside it, the entry
+  // chosen before): the edit goes on in the box, which takes the keys back
+  // from the list.
+  m_combo->Bind(wxEVT_COMBOBOX_CLOSEUP, [this](wxCommandEvent& event) {
+    event.Skip();
+    const unsigned activation = m_activation;
+    CallAfter([this, activation] {
+      m_comboDropped = false;
+      if (activation == m_activation && m_combo->IsShown()) FocusCombo();
+    });
+  });
+  m_combo->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
+    const int key = event.GetKeyCode();
+    if (!m_comboDropped && !event.HasAnyModifiers() && (key == WXK_RETURN || key == WXK_NUMPAD_ENTER)) {
+      CommitCombo();
+      return;
+    }
+    event.Skip();
+  });
+  m_combo->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+    CommitLater();
+    event.Skip();
+  });
+}
+
+void CPropTreeWnd::FocusCombo() {
+  // wx takes the box for a container once its list's window has been made
+  // (a child of the box) and lets GTK focus it no more.
+  m_combo->SetCanFocus(true);
+  m_combo->SetFocus();
+}
+
+void CPropTreeWnd::CommitCombo() {
+  CommitActive();
+  // The keys go back to the rows (from the box or its list), as after an
+  // edit's Return.
+  m_list->SetFocus();
 }
 
 void CPropTreeWnd::RunColourPalette(CPropTreeItemColor* color, const wxRect& value) {
@@ -844,7 +898,7 @@ void CPropTreeWnd::CancelActive() {
 
 void CPropTreeWnd::OnCharHook(wxKeyEvent& event) {
   const int key = event.GetKeyCode();
-  if (key == WXK_ESCAPE && m_active) {
+  if (key == WXK_ESCAPE && m_active && !m_comboDropped) {
     // What was typed or chosen is dropped; the item keeps its value.
     CancelActive();
     return;
@@ -877,7 +931,7 @@ void CPropTreeWnd::CommitActive() {
 void CPropTreeWnd::CommitLater() {
   const unsigned activation = m_activation;
   CallAfter([this, activation] {
-    if (activation != m_activation || !m_active || m_inDialog) return;
+    if (activation != m_activation || !m_active || m_inDialog || m_comboDropped) return;
     // The focus went to another window of the editor's item (the combo's
     // list): the edit goes on.
     wxWindow* focus = wxWindow::FindFocus();

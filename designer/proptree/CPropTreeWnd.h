@@ -14,7 +14,7 @@
 #include "designer/proptree/CPropTree.h"
 
 class wxButton;
-class wxComboBox;
+class wxOwnerDrawnComboBox;
 class wxTextCtrl;
 
 namespace designer {
@@ -121,7 +121,7 @@ public:
   CPropTreeItem* GetActiveItem() const { return m_active; }
   // The in-place editors (null until first used).
   wxTextCtrl* GetEditControl() const { return m_edit; }
-  wxComboBox* GetComboControl() const { return m_combo; }
+  wxOwnerDrawnComboBox* GetComboControl() const { return m_combo; }
   wxButton* GetBrowseButton() const { return m_browse; }
 
   // What the user does in a row, for tests: types text into an edit,
@@ -151,6 +151,12 @@ private:
   void CommitActive();
   // A commit after the editor lost the focus, once the focus has moved.
   void CommitLater();
+  // The in-place box of combo items: its list opens on activation, with
+  // the mouse on its arrow, with Alt+Down and F4; a choice commits.
+  void CreateComboBox();
+  void FocusCombo();
+  // Commits the combo item; the keys go back to the rows.
+  void CommitCombo();
   // The palette of a colour item, below its value's rectangle.
   void RunColourPalette(CPropTreeItemColor* color, const wxRect& value);
   void OnTreeRefusal(const std::wstring& text) override;
@@ -174,7 +180,8 @@ private:
   CPropTreeInfo* m_info = nullptr;
   wxTextCtrl* m_edit = nullptr;
   bool m_editIsPassword = false;
-  wxComboBox* m_combo = nullptr;
+  wxOwnerDrawnComboBox* m_combo = nullptr;
+  bool m_comboDropped = false;  // the combo's list is open
   wxButton* m_browse = nullptr;
   CPropTreeItem* m_active = nullptr;
   // Counts activations, so that a late commit finds out whether its

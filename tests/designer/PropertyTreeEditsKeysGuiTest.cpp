@@ -1,14 +1,15 @@
 // Editing in the property bar with the real pointer and keys of the X
 // server: a refused value left by a click on the paper, keys that belong to
 // the tree and not to the canvas, Tab into the tree and out of it, Escape in
-// an in-place edit, leaving the colour palette, and a font dialog whose loop
-// lets the item go.
+// an in-place edit, a combo's list with the mouse and the keys, leaving the
+// colour palette, and a font dialog whose loop lets the item go.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/odcombo.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
@@ -85,6 +86,37 @@ protected:
              tree->GetEditControl()->HasFocus();
     })) << "no text box in the row";
     return tree->GetEditControl();
+  }
+
+  // Draws a text and waits until the bar shows it.
+  CReportEntityLabel* DrawLabel() {
+    platform::SendMessage(view, WM_CORVANE_START_DRAWING, 1);
+    Drag(wxPoint(100, 100), wxPoint(300, 200));
+    bar = frame->GetPropertyBar();
+    EXPECT_TRUE(WaitFor([&] { return Row(L"Align") != nullptr; })) << "the bar shows no text";
+    auto* label = dynamic_cast<CReportEntityLabel*>(Container().GetAt(0));
+    EXPECT_NE(label, nullptr);
+    return label;
+  }
+
+  // The combo of the row edited in place, once its list has opened or
+  // closed as asked.
+  wxOwnerDrawnComboBox* ComboWithList(bool open) {
+    CPropTreeWnd* tree = bar->GetTreeWindow();
+    EXPECT_TRUE(WaitFor([&] {
+      return tree->GetComboControl() && tree->GetComboControl()->IsShown() &&
+             tree->GetComboControl()->IsPopupShown() == open;
+    })) << (open ? "the list did not open" : "the list did not close");
+    PumpFor(100);
+    return tree->GetComboControl();
+  }
+
+  // The screen point of an entry of the combo's open list.
+  static wxPoint EntryPoint(wxOwnerDrawnComboBox* combo, size_t entry) {
+    auto* list = dynamic_cast<wxVListBox*>(combo->GetPopupControl()->GetControl());
+    if (!list) return {};
+    const wxRect rect = list->GetItemRect(entry);
+    return list->ClientToScreen(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
   }
 
   std::wstring Shown(const std::wstring& label) const {
@@ -220,6 +252,97 @@ TEST_F(PropertyTreeEditsKeysGuiTest, TabGivesTheKeysToTheTreeAndTheNextTabLeaves
     wxWindow* focus = wxWindow::FindFocus();
     return focus && focus != list && !treeWindow->IsDescendant(focus);
   })) << "the next Tab stays in the tree's window";
+}
+
+// A combo row opens its list when it is edited; the mouse picks an entry,
+// and the arrow opens the list again without ending the edit.
+TEST_F(PropertyTreeEditsKeysGuiTest, AComboOpensItsListAndTheMouseChoosesOnTheListAndTheArrow) {
+  CReportEntityLabel* label = DrawLabel();
+  ASSERT_NE(label, nullptr);
+  ASSERT_EQ(label->GetAlignment(), 0);
+  Click(RowPoint(L"Align", true));
+  wxOwnerDrawnComboBox* combo = ComboWithList(true);
+  ASSERT_NE(combo, nullptr);
+  Click(EntryPoint(combo, 1));
+  ASSERT_TRUE(WaitFor([&] { return label->GetAlignment() == 1; })) << "the click on Center did not choose it";
+  EXPECT_FALSE(combo->IsShown());
+  EXPECT_EQ(Shown(L"Align"), L"Center");
+  // Again; the list closed by Escape, the arrow opens it, and the edit goes
+  // on until an entry is chosen.
+  Click(RowPoint(L"Align", true));
+  ComboWithList(true);
+  input.Char(WXK_ESCAPE);
+  ComboWithList(false);
+  const wxRect box = combo->GetScreenRect();
+  Click(wxPoint(box.GetRight() - 6, box.y + box.height / 2));
+  ComboWithList(true);
+  PumpFor(300);
+  EXPECT_TRUE(combo->IsPopupShown()) << "the list closed again";
+  EXPECT_EQ(bar->GetTreeWindow()->GetActiveItem(), Row(L"Align")) << "the click on the arrow ended the edit";
+  Click(EntryPoint(combo, 2));
+  ASSERT_TRUE(WaitFor([&] { return label->GetAlignment() == 2; })) << "the click on Right did not choose it";
+  EXPECT_EQ(Shown(L"Align"), L"Right");
+  EXPECT_TRUE(boxes.Shown().empty());
+}
+
+// The keys alone: Return on the row opens the list, Down and Return choose;
+// Escape closes the list and then ends the edit, keeping the value; F4 and
+// Alt+Down open the list; Down on the closed list changes the entry, which
+// commits; the focus leaving the box commits as it is.
+TEST_F(PropertyTreeEditsKeysGuiTest, AComboIsDrivenByTheKeysAndCommitsOnAChoiceOrAsTheFocusLeaves) {
+  CReportEntityLabel* label = DrawLabel();
+  ASSERT_NE(label, nullptr);
+  CPropTreeWnd* treeWindow = bar->GetTreeWindow();
+  CPropTreeList* list = treeWindow->GetList();
+  auto editAlign = [&] {
+    Click(RowPoint(L"Align", false));
+    EXPECT_TRUE(WaitFor([&] { return list->HasFocus(); }));
+    input.Char(WXK_RETURN);
+    return ComboWithList(true);
+  };
+  wxOwnerDrawnComboBox* combo = editAlign();
+  ASSERT_NE(combo, nullptr);
+  input.Char(WXK_DOWN);
+  PumpFor(100);
+  EXPECT_EQ(label->GetAlignment(), 0) << "moving in the open list chose";
+  input.Char(WXK_RETURN);
+  ASSERT_TRUE(WaitFor([&] { return label->GetAlignment() == 1; })) << "Return did not choose Center";
+  EXPECT_FALSE(combo->IsShown());
+  EXPECT_TRUE(WaitFor([&] { return list->HasFocus(); })) << "the keys did not go back to the rows";
+
+  editAlign();
+  input.Char(WXK_DOWN);
+  input.Char(WXK_ESCAPE);
+  ComboWithList(false);
+  EXPECT_EQ(treeWindow->GetActiveItem(), Row(L"Align")) << "Escape on the list ended the edit";
+  for (const int modifiers : {int(wxMOD_NONE), int(wxMOD_ALT)}) {
+    SCOPED_TRACE(modifiers == wxMOD_ALT ? "Alt+Down" : "F4");
+    input.Char(modifiers == wxMOD_ALT ? WXK_DOWN : WXK_F4, modifiers);
+    ComboWithList(true);
+    input.Char(WXK_ESCAPE);
+    ComboWithList(false);
+  }
+  input.Char(WXK_ESCAPE);
+  ASSERT_TRUE(WaitFor([&] { return !combo->IsShown(); })) << "Escape did not end the edit";
+  EXPECT_EQ(treeWindow->GetActiveItem(), nullptr);
+  EXPECT_EQ(label->GetAlignment(), 1) << "Escape changed the value";
+
+  editAlign();
+  input.Char(WXK_ESCAPE);
+  ComboWithList(false);
+  input.Char(WXK_DOWN);
+  ASSERT_TRUE(WaitFor([&] { return label->GetAlignment() == 2; }))
+      << "Down on the closed list did not choose Right";
+  EXPECT_FALSE(combo->IsShown());
+
+  editAlign();
+  input.Char(WXK_ESCAPE);
+  ComboWithList(false);
+  Click(RowPoint(L"X1", false));
+  ASSERT_TRUE(WaitFor([&] { return treeWindow->GetActiveItem() == nullptr && !combo->IsShown(); }))
+      << "the focus left the box and the edit went on";
+  EXPECT_EQ(label->GetAlignment(), 2);
+  EXPECT_TRUE(boxes.Shown().empty());
 }
 
 TEST_F(PropertyTreeEditsKeysGuiTest, TheColourPaletteIsLeftByEscapeTabAndAClickElsewhere) {
