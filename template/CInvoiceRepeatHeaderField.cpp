@@ -41,6 +41,13 @@ void CInvoiceRepeatHeaderField::SetRect(double left, double top, double right, d
   CReportInvoiceField::SetRect(left, top, right, bottom);
 }
 
+Size CInvoiceRepeatHeaderField::GetMaximumSize() const {
+  if (!m_owner) return CReportInvoiceField::GetMaximumSize();
+  const Rect field = m_owner->GetRect();
+  return Size{field.Width(), std::max(CInvoiceRepeatField::kMinimumRowHeight,
+                                      field.Height() - CInvoiceRepeatField::kMinimumRowHeight)};
+}
+
 int CInvoiceRepeatHeaderField::GetHitCodeInRect(Point point, Rect rect) const {
   if (GetSelectionMarkerRect(kHitBottom, rect).Contains(point)) return kHitBottom;
   return rect.Contains(point) ? kHitHeaderBody : kHitNone;

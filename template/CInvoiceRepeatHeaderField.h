@@ -30,6 +30,12 @@ public:
   // With an owner only the height is the header's own: it lies on the
   // owner's top edge across the owner's width and ends within the owner.
   void SetRect(double left, double top, double right, double bottom) override;
+  // The largest size the editor lets the user give it: with an owner, the
+  // owner's width and 10 pixels short of the owner's height (at least one
+  // row of 10). Placing the header on its owner keeps its height within the
+  // owner, as a file or a new field gave it: a one-row field's header may
+  // fill the field.
+  platform::gdi::Size GetMaximumSize() const override;
   // 6 over the bottom marker, 10 elsewhere inside, 0 outside.
   int GetHitCodeInRect(platform::gdi::Point point, platform::gdi::Rect rect) const override;
   void DrawOutline(platform::gdi::Canvas& dc, platform::gdi::Rect rect) override {}

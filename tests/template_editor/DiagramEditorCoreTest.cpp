@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <variant>
+
+#include "TestEnvironment.h"
 
 #include "platform/gdi/PageRecorder.h"
 #include "template/CInvoiceRepeatField.h"
+#include "template/CPlandelDoc.h"
 #include "template/ReportEditorNotifications.h"
 #include "template/diagram/CDiagramLine.h"
 
@@ -30,6 +35,11 @@ public:
 private:
   int* m_created;
 };
+
+std::vector<char> Bytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 class DiagramEditorCoreTest : public ::testing::Test {
 protected:
@@ -176,6 +186,64 @@ TEST_F(DiagramEditorCoreTest, ARepeatFieldsSelectedHeaderTakesItsFieldAlong) {
   }
 }
 
+// The header row of a repeat column is sized by its bottom marker, from one
+// row of 10 pixels down to 10 pixels short of its column.
+TEST_F(DiagramEditorCoreTest, AHeadersBottomIsDraggedBetweenTenPixelsAndTenPixelsShortOfItsField) {
+  const struct Case {
+    const char* name;
+    int to;
+    int bottom;
+  } cases[] = {
+      {"within the field", 250, 250},
+      {"below the field", 400, 330},
+      {"onto the field's last ten pixels", 335, 330},
+      {"above the field", 60, 110},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CInvoiceRepeatField* field = AddColumnAndBox();
+    core.UnselectAll();
+    field->GetHeader()->Select(true);
+    Drag({200, 124}, {200, c.to});
+    EXPECT_EQ(field->GetHeader()->GetRect(), (Rect{100, 100, 300, c.bottom}));
+    EXPECT_EQ(field->GetRect(), (Rect{100, 100, 300, 340})) << "the field keeps its size";
+  }
+}
+
+// A column of one row whose header fills it, as read from a file: opened and
+// saved again, the file keeps its bytes; only the user's sizing of the
+// header brings it within 10 pixels of the column's height.
+TEST_F(DiagramEditorCoreTest, AOneRowColumnReadFromAFileKeepsItsHeaderUntilTheUserSizesIt) {
+  corvane::test::TempDir dir;
+  {
+    CPlandelDoc made;
+    auto field = std::make_unique<CInvoiceRepeatField>(3);
+    field->SetRect(100, 100, 300, 130);
+    field->OnCreated();
+    ASSERT_EQ(field->GetHeader()->GetRect(), (Rect{100, 100, 300, 130}))
+        << "a new field's header of 30 pixels";
+    made.AddObject(std::move(field));
+    made.Save(dir / "made.zlt");
+  }
+  CPlandelDoc doc;
+  doc.SetEditor(&core);
+  ASSERT_TRUE(doc.Load(dir / "made.zlt").Ok());
+  core.SetDiagramEntityContainer(&doc.GetContainer());
+  auto* field = dynamic_cast<CInvoiceRepeatField*>(doc.GetContainer().GetAt(0));
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->GetHeader()->GetRect(), (Rect{100, 100, 300, 130}));
+  EXPECT_EQ(field->GetRowCount(), 1);
+  doc.Save(dir / "again.zlt");
+  EXPECT_EQ(Bytes(dir / "again.zlt"), Bytes(dir / "made.zlt"));
+  core.UnselectAll();
+  field->GetHeader()->Select(true);
+  Drag({200, 130}, {200, 150});
+  EXPECT_EQ(field->GetHeader()->GetRect(), (Rect{100, 100, 300, 120}));
+  EXPECT_EQ(field->GetRect(), (Rect{100, 100, 300, 130}));
+  EXPECT_EQ(field->GetRowCount(), 1);
+  core.SetDiagramEntityContainer(&container);
+}
+
 TEST_F(DiagramEditorCoreTest, ALineIsHitAlongItselfAndResizedFromItsEnd) {
   auto line = std::make_unique<CDiagramLine>();
   line->SetRectPixels(300, 200, 100, 100);  // drawn up and to the left
@@ -198,10 +266,11 @@ TEST_F(DiagramEditorCoreTest, AlignmentUsesTheFirstSelectedEntityAndKeepsSizes) 
     DiagramAlign side;
     std::vector<Rect> expected;
   };
-  for (const Case& c : {Case{DiagramAlign::Left, {{10, 10, 50, 30}, {10, 40, 70, 100}, {10, 5, 30, 15}}},
-                        Case{DiagramAlign::Right, {{10, 10, 50, 30}, {-10, 40, 50, 100}, {30, 5, 50, 15}}},
-                        Case{DiagramAlign::Top, {{10, 10, 50, 30}, {100, 10, 160, 70}, {200, 10, 220, 20}}},
-                        Case{DiagramAlign::Bottom, {{10, 10, 50, 30}, {100, -30, 160, 30}, {200, 20, 220, 30}}}}) {
+  for (const Case& c :
+       {Case{DiagramAlign::Left, {{10, 10, 50, 30}, {10, 40, 70, 100}, {10, 5, 30, 15}}},
+        Case{DiagramAlign::Right, {{10, 10, 50, 30}, {-10, 40, 50, 100}, {30, 5, 50, 15}}},
+        Case{DiagramAlign::Top, {{10, 10, 50, 30}, {100, 10, 160, 70}, {200, 10, 220, 20}}},
+        Case{DiagramAlign::Bottom, {{10, 10, 50, 30}, {100, -30, 160, 30}, {200, 20, 220, 30}}}}) {
     container.Clear();
     CDiagramEntity* a = Add(10, 10, 50, 30);
     CDiagramEntity* b = Add(100, 40, 160, 100);
@@ -366,11 +435,13 @@ TEST_F(DiagramEditorCoreTest, ZoomToFitFitsTheEntities) {
 
 TEST_F(DiagramEditorCoreTest, CursorShowsDrawingMarkersAndPanning) {
   CDiagramEntity* a = Add(100, 100, 140, 120);
-  EXPECT_EQ(core.GetCursor({100, 100}), EditorCursor::Default) << "markers of unselected entities show nothing";
+  EXPECT_EQ(core.GetCursor({100, 100}), EditorCursor::Default)
+      << "markers of unselected entities show nothing";
   a->Select(true);
   EXPECT_EQ(core.GetCursor({100, 100}), EditorCursor::SizeNWSE);
   EXPECT_EQ(core.GetCursor({120, 100}), EditorCursor::SizeNS);
-  EXPECT_EQ(core.GetCursor({120, 110}), EditorCursor::Default) << "a body shows the move cursor only when pressed";
+  EXPECT_EQ(core.GetCursor({120, 110}), EditorCursor::Default)
+      << "a body shows the move cursor only when pressed";
   core.StartDrawingObject(std::make_unique<CDiagramEntity>());
   EXPECT_EQ(core.GetCursor({500, 500}), EditorCursor::Cross);
   core.StartDrawingObject(nullptr);
