@@ -29,7 +29,12 @@ struct ListWindow {
     const wchar_t* captions[] = {L"Name", L"Code", L"Price", L"Tax"};
     for (int i = 0; i < columns; ++i) list->AddColumn(captions[i], i == 2 ? 1 : 0, 100);
     list->LoadColumnState();
+    // Shown as the program's frames show themselves: shown and presented to
+    // the window manager. Shown only, the first window of the process was
+    // given by openbox, while it mapped the window, an inside of 2 x 1
+    // pixels for a moment, and GTK warned as it laid the list out in it.
     frame->Show();
+    frame->Raise();
     Pump();
   }
   ~ListWindow() {
