@@ -6,6 +6,7 @@
 #include <wx/statusbr.h>
 #include <wx/weakref.h>
 
+#include "GuiEvents.h"
 #include "common/RegistryHelpers.h"
 
 namespace {
@@ -54,15 +55,23 @@ TEST(BaseFrameWnd, ReopensWhereItWasClosed) {
   auto* frame = new TestFrame(L"MovedFrameWnd");
   ASSERT_TRUE(frame->LoadFrame(L"moved"));
   frame->ShowFrame();
-  frame->SetSize(left);
-  Pump();
+  // Moved by the user where the desktop shows it: a window manager still
+  // placing the new frame may put it back where it first showed it.
+  auto stays = [&] {
+    corvane::test::PumpFor(100);
+    return frame->GetRect() == left;
+  };
+  for (int attempt = 0; attempt < 10 && !stays(); ++attempt) frame->SetSize(left);
+  ASSERT_TRUE(stays());
   CloseAndWait(frame);
 
   auto* again = new TestFrame(L"MovedFrameWnd");
   ASSERT_TRUE(again->LoadFrame(L"moved again"));
   again->ShowFrame();
-  Pump();
-  EXPECT_EQ(again->GetRect(), left);
+  // Under a window manager the frame is where it was closed once the
+  // manager has placed it.
+  EXPECT_TRUE(corvane::test::WaitFor([&] { return again->GetRect() == left; }))
+      << again->GetRect().x << "," << again->GetRect().y;
   EXPECT_EQ(again->GetPlacement().showCmd, common::kShowNormal);
 
   // Frames of another name keep their own place.
