@@ -32,6 +32,7 @@ void GlyphBatch::Add(const std::vector<GlyphRun>& runs, COLORREF color, double x
     m_utf8 += run.utf8;
     m_clusters.insert(m_clusters.end(), run.clusters.begin(), run.clusters.end());
   }
+  if (m_glyphs.size() >= kFlushGlyphs) Flush();
 }
 
 namespace {

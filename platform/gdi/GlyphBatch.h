@@ -1,10 +1,16 @@
 #pragma once
 
 // Glyphs gathered from many strings and drawn with one cairo call for each
-// run of strings in the same font and colour. A PDF page of short strings
-// drawn one call each spends most of its time when it is shown, in the
-// surface's analysis of every call; gathered, a page of one font is one call.
+// run of strings in the same font and colour, a call for at most about
+// kFlushGlyphs glyphs. A PDF page of short strings drawn one call each
+// spends most of its time when it is shown, in the surface's analysis of
+// every call; gathered, a page of one font is a few calls. A call of a whole
+// page's glyphs would cost more than the calls it saves: cairo copies what it
+// is given twice, and arrays of that size come fresh from the system each
+// time, page faults and all, where small ones are reused warm. Consecutive
+// calls in one font and colour make the same PDF text as one call.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -40,9 +46,12 @@ public:
 
   cairo_t* Cairo() const { return m_cairo; }
 
-  // Adds the runs of one text whose top-left corner is at (x, y). Strings
-  // added since the last flush are drawn in the order they came, so anything
-  // else drawn on the context between them needs a Flush first.
+  static constexpr size_t kFlushGlyphs = 512;
+
+  // Adds the runs of one text whose top-left corner is at (x, y), and draws
+  // what the batch holds once it has kFlushGlyphs glyphs. Strings added
+  // since the last flush are drawn in the order they came, so anything else
+  // drawn on the context between them needs a Flush first.
   void Add(const std::vector<GlyphRun>& runs, COLORREF color, double x, double y);
   // Draws what was added, in one call per font and colour.
   void Flush();

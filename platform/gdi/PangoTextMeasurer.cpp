@@ -4,6 +4,7 @@
 #include <wx/fontutil.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/TextCodec.h"
 #include "platform/gdi/MissingGlyphs.h"
@@ -39,10 +40,96 @@ bool IsLatinLetter(wchar_t c) {
 
 }  // namespace
 
+// The font's HarfBuzz font with the buffer settings and features pango
+// shapes an item of one left-to-right run with; the glyphs and positions
+// are turned into pango's the way pango turns them, rounded as it rounds.
+struct PangoTextMeasurer::DirectShaper {
+  hb_font_t* font = nullptr;  // the pango font's own
+  std::vector<hb_feature_t> features;
+  hb_buffer_t* buffer = hb_buffer_create();
+
+  explicit DirectShaper(PangoFont* pangoFont) : font(pango_font_get_hb_font(pangoFont)) {
+    hb_feature_t found[32];
+    unsigned count = 0;
+    pango_font_get_features(pangoFont, found, G_N_ELEMENTS(found), &count);
+    features.assign(found, found + count);
+  }
+  ~DirectShaper() { hb_buffer_destroy(buffer); }
+  DirectShaper(const DirectShaper&) = delete;
+  DirectShaper& operator=(const DirectShaper&) = delete;
+
+  void Shape(const PangoItem* item, const std::string& utf8, bool round, PangoGlyphString* glyphs) {
+    hb_buffer_clear_contents(buffer);
+    hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+    hb_buffer_set_script(buffer, static_cast<hb_script_t>(g_unicode_script_to_iso15924(
+                                     static_cast<GUnicodeScript>(item->analysis.script))));
+    hb_buffer_set_language(buffer,
+                           hb_language_from_string(pango_language_to_string(item->analysis.language), -1));
+    hb_buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
+    hb_buffer_set_flags(buffer, static_cast<hb_buffer_flags_t>(HB_BUFFER_FLAG_BOT | HB_BUFFER_FLAG_EOT));
+    hb_buffer_set_invisible_glyph(buffer, PANGO_GLYPH_EMPTY);
+    const int length = static_cast<int>(utf8.size());
+    hb_buffer_add_utf8(buffer, utf8.data(), length, 0, length);
+    hb_shape(font, buffer, features.data(), static_cast<unsigned>(features.size()));
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
+    pango_glyph_string_set_size(glyphs, static_cast<int>(count));
+    int lastCluster = -1;
+    for (unsigned i = 0; i < count; ++i) {
+      PangoGlyphInfo& glyph = glyphs->glyphs[i];
+      const int cluster = static_cast<int>(infos[i].cluster);
+      glyph.glyph = infos[i].codepoint;
+      glyph.attr.is_cluster_start = cluster != lastCluster;
+      glyph.attr.is_color = 0;
+      glyphs->log_clusters[i] = lastCluster = cluster;
+      glyph.geometry.width = positions[i].x_advance;
+      glyph.geometry.x_offset = positions[i].x_offset;
+      glyph.geometry.y_offset = -positions[i].y_offset;
+      if (round) {
+        glyph.geometry.width = PANGO_UNITS_ROUND(glyph.geometry.width);
+        glyph.geometry.x_offset = PANGO_UNITS_ROUND(glyph.geometry.x_offset);
+        glyph.geometry.y_offset = PANGO_UNITS_ROUND(glyph.geometry.y_offset);
+      }
+    }
+  }
+};
+
+PangoTextMeasurer::Shortcut::Shortcut() = default;
+
 PangoTextMeasurer::Shortcut::~Shortcut() {
   if (word) pango_item_free(word);
   if (signs) pango_item_free(signs);
 }
+
+void PangoTextMeasurer::Shortcut::Shape(PangoItem* item, const std::string& utf8, PangoGlyphString* glyphs) {
+  item->offset = 0;
+  item->length = static_cast<int>(utf8.size());
+  item->num_chars = static_cast<int>(g_utf8_strlen(utf8.data(), item->length));
+  if (direct) {
+    direct->Shape(item, utf8, roundFlags != 0, glyphs);
+  } else {
+    pango_shape_item(item, utf8.data(), item->length, nullptr, glyphs,
+                     static_cast<PangoShapeFlags>(roundFlags));
+  }
+}
+
+namespace {
+
+bool SameGlyphs(const PangoGlyphString* a, const PangoGlyphString* b) {
+  if (a->num_glyphs != b->num_glyphs) return false;
+  for (int i = 0; i < a->num_glyphs; ++i) {
+    const PangoGlyphInfo& x = a->glyphs[i];
+    const PangoGlyphInfo& y = b->glyphs[i];
+    if (x.glyph != y.glyph || x.geometry.width != y.geometry.width ||
+        x.geometry.x_offset != y.geometry.x_offset || x.geometry.y_offset != y.geometry.y_offset ||
+        x.attr.is_cluster_start != y.attr.is_cluster_start || a->log_clusters[i] != b->log_clusters[i])
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 bool PangoTextMeasurer::Shortcut::Covers(wchar_t c) {
   const size_t index = static_cast<size_t>(c);
@@ -158,6 +245,25 @@ std::unique_ptr<PangoTextMeasurer::Shortcut> PangoTextMeasurer::MakeShortcut(con
   }
   if (!fontset) return nullptr;
   shortcut->roundFlags = pango_context_get_round_glyph_positions(m_context) ? PANGO_SHAPE_ROUND_POSITIONS : 0;
+  // The direct road is taken only where it gives pango's glyphs, kerning,
+  // ligatures, rounding and clusters alike, for words and for signs.
+  auto direct = std::make_unique<DirectShaper>(shortcut->word->analysis.font);
+  bool same = direct->font != nullptr;
+  const std::pair<PangoItem*, const char*> samples[] = {
+      {shortcut->word, "AVAST Wolf, Te office fjord Yo 1.234,56 -7 \"Tr\""},
+      {shortcut->signs, "1.234,56 -7.0 (11) 2024/07 %"}};
+  for (const auto& [item, text] : samples) {
+    if (!same) break;
+    const std::string utf8 = text;
+    PangoGlyphString* byPango = pango_glyph_string_new();
+    PangoGlyphString* byFont = pango_glyph_string_new();
+    shortcut->Shape(item, utf8, byPango);
+    direct->Shape(item, utf8, shortcut->roundFlags != 0, byFont);
+    same = SameGlyphs(byPango, byFont);
+    pango_glyph_string_free(byPango);
+    pango_glyph_string_free(byFont);
+  }
+  if (same) shortcut->direct = std::move(direct);
   return shortcut;
 }
 
@@ -170,12 +276,8 @@ bool PangoTextMeasurer::ShapeWithoutLayout(Shortcut& shortcut, std::wstring_view
   }
   const std::string utf8 = platform::ToUtf8(text);
   PangoItem* item = letters ? shortcut.word : shortcut.signs;
-  item->offset = 0;
-  item->length = static_cast<int>(utf8.size());
-  item->num_chars = static_cast<int>(text.size());
   PangoGlyphString* glyphs = pango_glyph_string_new();
-  pango_shape_item(item, utf8.data(), static_cast<int>(utf8.size()), nullptr, glyphs,
-                   static_cast<PangoShapeFlags>(shortcut.roundFlags));
+  shortcut.Shape(item, utf8, glyphs);
   PangoGlyphItem run{item, glyphs, 0, 0, 0};
   const bool drawable = AppendRun(&run, utf8.data(), 0.0, double(shortcut.baseline) / PANGO_SCALE, measured.runs);
   // A line's logical width in whole pixels, as a layout gives it.

@@ -25,6 +25,7 @@ typedef struct _PangoContext PangoContext;
 typedef struct _PangoLayout PangoLayout;
 typedef struct _PangoItem PangoItem;
 typedef struct _PangoGlyphItem PangoGlyphItem;
+typedef struct _PangoGlyphString PangoGlyphString;
 
 namespace platform::gdi {
 
@@ -80,16 +81,23 @@ private:
   // Most texts on an invoice are Latin letters, digits and signs in one
   // font: such a text is one run that pango's layout would shape as the
   // items it makes of "x" (a word) or "1" (digits and signs alone), so it
-  // is shaped as that item straight away, without a layout.
+  // is shaped as that item straight away, without a layout. Where the
+  // font's HarfBuzz font shapes such a text to the very glyphs pango gives,
+  // it is shaped there directly, without pango's per-glyph wrapping.
+  struct DirectShaper;
   struct Shortcut {
     PangoItem* word = nullptr;   // owned
     PangoItem* signs = nullptr;  // owned
     int baseline = 0;            // from the line's top, in pango units
     int roundFlags = 0;
     std::vector<signed char> covered;  // per character: 1 the font has it, -1 not, 0 not asked yet
+    std::unique_ptr<DirectShaper> direct;  // null where pango shapes
 
+    Shortcut();
     ~Shortcut();
     bool Covers(wchar_t c);
+    // Shapes the text of the item as pango would, in `glyphs`.
+    void Shape(PangoItem* item, const std::string& utf8, PangoGlyphString* glyphs);
   };
   // What a font is set up with, the same for every measurer on the same
   // kind of surface: kept for the process, so that each document does not
