@@ -30,6 +30,18 @@ public:
 
   const wxImage& GetImage() const { return m_image; }
 
+  // wxImage shares its data and has no move of its own: a copy only counts
+  // a reference and cannot throw, so a Dib moves without a throw and a page's
+  // operations are moved rather than copied as their list grows.
+  Dib(const Dib&) = default;
+  Dib(Dib&& other) noexcept : m_image(other.m_image), m_bitCount(other.m_bitCount) {}
+  Dib& operator=(const Dib&) = default;
+  Dib& operator=(Dib&& other) noexcept {
+    m_image = other.m_image;
+    m_bitCount = other.m_bitCount;
+    return *this;
+  }
+
 private:
   Dib(const wxImage& image, uint16_t bitCount) : m_image(image), m_bitCount(bitCount) {}
 

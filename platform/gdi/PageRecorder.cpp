@@ -1,8 +1,11 @@
 #include "platform/gdi/PageRecorder.h"
 
+#include <type_traits>
 #include <utility>
 
 namespace platform::gdi {
+
+static_assert(std::is_nothrow_move_constructible_v<PageOp>, "a page's operations move as their list grows");
 
 std::vector<const TextOp*> RecordedPage::Texts() const {
   std::vector<const TextOp*> texts;
