@@ -18,14 +18,16 @@
 #include "designer/bars/CDiagramPropertyBar.h"
 #include "platform/CommandLine.h"
 #include "platform/MessageBox.h"
+#include "platform/TerminateSignals.h"
 
 namespace designer {
 namespace {
 
 // The commands the application handles, not the view.
-constexpr int kAppCommands[] = {ID_FILE_NEW,          ID_FILE_OPEN,          ID_FILE_CLOSE,       ID_FILE_SAVE,
-                                ID_FILE_SAVE_AS,      ID_FILE_PRINT,         ID_FILE_PRINT_DIRECT,
-                                ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_APP_ABOUT,        ID_APP_EXIT};
+constexpr int kAppCommands[] = {
+    ID_FILE_NEW,         ID_FILE_OPEN,  ID_FILE_CLOSE,        ID_FILE_SAVE,
+    ID_FILE_SAVE_AS,     ID_FILE_PRINT, ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_PREVIEW,
+    ID_FILE_PRINT_SETUP, ID_APP_ABOUT,  ID_APP_EXIT};
 
 }  // namespace
 
@@ -46,6 +48,12 @@ bool DesignerApp::OnInit() {
     }
   }
   m_application = std::make_unique<CPlandelApp>();
+  // SIGTERM and SIGINT close the main window as File > Exit does (a
+  // modified template is asked about), once the dialogs open then have
+  // ended as Cancel.
+  platform::TerminateRoad road;
+  road.mainWindow = [this]() -> wxWindow* { return m_application ? m_application->GetMainFrame() : nullptr; };
+  platform::CloseMainWindowOnTerminateSignals(std::move(road));
   if (!m_application->InitInstance(fileName)) return false;
   // Closing the main window ends the program, even with a preview still open.
   CMainFrame* frame = m_application->GetMainFrame();
@@ -103,6 +111,7 @@ CPlandelApp::~CPlandelApp() {
 }
 
 int DesignerApp::OnExit() {
+  platform::RestoreTerminateSignals();
   m_application.reset();
   return wxApp::OnExit();
 }
@@ -156,16 +165,34 @@ void CPlandelApp::OnCommand(wxCommandEvent& event) {
     case ID_FILE_CLOSE:
       if (m_files->SaveModified(m_frame)) m_files->New();
       break;
-    case ID_FILE_OPEN: m_files->OpenWithDialog(m_frame); break;
-    case ID_FILE_SAVE: m_files->Save(m_frame); break;
-    case ID_FILE_SAVE_AS: m_files->SaveAsWithDialog(m_frame); break;
+    case ID_FILE_OPEN:
+      m_files->OpenWithDialog(m_frame);
+      break;
+    case ID_FILE_SAVE:
+      m_files->Save(m_frame);
+      break;
+    case ID_FILE_SAVE_AS:
+      m_files->SaveAsWithDialog(m_frame);
+      break;
     case ID_FILE_PRINT:
-    case ID_FILE_PRINT_DIRECT: PrintTemplate(*m_view, m_frame, m_files->GetTitle()); break;
-    case ID_FILE_PRINT_PREVIEW: PreviewTemplate(*m_view, m_frame); break;
-    case ID_FILE_PRINT_SETUP: PrintSetup(m_frame); break;
-    case ID_APP_ABOUT: ShowAbout(); break;
-    case ID_APP_EXIT: m_frame->Close(); break;
-    default: event.Skip(); break;
+    case ID_FILE_PRINT_DIRECT:
+      PrintTemplate(*m_view, m_frame, m_files->GetTitle());
+      break;
+    case ID_FILE_PRINT_PREVIEW:
+      PreviewTemplate(*m_view, m_frame);
+      break;
+    case ID_FILE_PRINT_SETUP:
+      PrintSetup(m_frame);
+      break;
+    case ID_APP_ABOUT:
+      ShowAbout();
+      break;
+    case ID_APP_EXIT:
+      m_frame->Close();
+      break;
+    default:
+      event.Skip();
+      break;
   }
 }
 

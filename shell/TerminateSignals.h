@@ -7,9 +7,10 @@
 // program running), and the application's exit detaches the database. With
 // nothing modified the program ends at once.
 //
-// The signals are watched through GLib's signal sources on the main context,
-// so a signal wakes the event loop by itself, also on a window left idle.
-// Watching starts before the database is first attached: the database client
+// The platform's terminate road does the watching and the closing (GLib's
+// signal sources on the main context, so a signal wakes the event loop by
+// itself, also on a window left idle); this adds the database. Watching
+// starts before the database is first attached: the database client
 // then keeps our handler beside its own, and the client's own shutdown of
 // the engine on these signals is refused, so a signal during start-up never
 // leaves the program on a dead attachment.

@@ -8,6 +8,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 namespace corvane::test {
 
@@ -149,21 +150,26 @@ PrivateDesktop::~PrivateDesktop() {
   EndProcess(m_server);
 }
 
+void PrivateDesktop::ForEachClient(Display* display, pid_t pid,
+                                   const std::function<void(Window, const std::string&)>& found) const {
+  if (!HasWindowManager()) {
+    VisitWindows(display, pid, found);
+    return;
+  }
+  const std::string list =
+      Property(display, DefaultRootWindow(display), XInternAtom(display, "_NET_CLIENT_LIST_STACKING", False),
+               XA_WINDOW, 1024);
+  for (size_t at = 0; at + sizeof(long) <= list.size(); at += sizeof(long)) {
+    const auto window = static_cast<Window>(*reinterpret_cast<const long*>(list.data() + at));
+    if (IsOfProcess(display, window, pid)) found(window, Title(display, window));
+  }
+}
+
 std::vector<std::string> PrivateDesktop::Stacking(pid_t pid) const {
   std::vector<std::string> titles;
   Connection x(m_name);
   if (!x.display || m_name.empty()) return titles;
-  if (!HasWindowManager()) {
-    VisitWindows(x.display, pid, [&](Window, const std::string& title) { titles.push_back(title); });
-    return titles;
-  }
-  const std::string list =
-      Property(x.display, DefaultRootWindow(x.display),
-               XInternAtom(x.display, "_NET_CLIENT_LIST_STACKING", False), XA_WINDOW, 1024);
-  for (size_t at = 0; at + sizeof(long) <= list.size(); at += sizeof(long)) {
-    const auto window = static_cast<Window>(*reinterpret_cast<const long*>(list.data() + at));
-    if (IsOfProcess(x.display, window, pid)) titles.push_back(Title(x.display, window));
-  }
+  ForEachClient(x.display, pid, [&](Window, const std::string& title) { titles.push_back(title); });
   return titles;
 }
 
@@ -212,6 +218,32 @@ bool PrivateDesktop::ClickAt(int x, int y) const {
         return false;
       },
       std::chrono::seconds(10));
+}
+
+bool PrivateDesktop::Focus(pid_t pid, const std::string& title) const {
+  Connection x(m_name);
+  if (!x.display || m_name.empty()) return false;
+  Window target = None;
+  ForEachClient(x.display, pid, [&](Window window, const std::string& name) {
+    if (name == title && target == None) target = window;
+  });
+  if (target == None) return false;
+  XRaiseWindow(x.display, target);
+  XSetInputFocus(x.display, target, RevertToParent, CurrentTime);
+  XSync(x.display, False);
+  return true;
+}
+
+void PrivateDesktop::PressKey(const std::string& keysym, bool alt) const {
+  Connection x(m_name);
+  if (!x.display || m_name.empty()) return;
+  const KeyCode key = XKeysymToKeycode(x.display, XStringToKeysym(keysym.c_str()));
+  const KeyCode altKey = XKeysymToKeycode(x.display, XK_Alt_L);
+  if (alt) XTestFakeKeyEvent(x.display, altKey, True, CurrentTime);
+  XTestFakeKeyEvent(x.display, key, True, CurrentTime);
+  XTestFakeKeyEvent(x.display, key, False, CurrentTime);
+  if (alt) XTestFakeKeyEvent(x.display, altKey, False, CurrentTime);
+  XSync(x.display, False);
 }
 
 std::vector<std::string> WindowTitles(pid_t pid) {

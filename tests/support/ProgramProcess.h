@@ -24,6 +24,8 @@
 
 extern char** environ;
 
+struct _XDisplay;  // Xlib's Display
+
 namespace corvane::test {
 
 // Polls every millisecond until the condition holds or the time is up.
@@ -145,8 +147,19 @@ public:
   // Where a window manager runs, returns once it has restacked its windows
   // after the press (false when it did not within the limit).
   bool ClickAt(int x, int y) const;
+  // Gives the keyboard focus to the process's window of that title, as a
+  // click on it would; false when there is none.
+  bool Focus(pid_t pid, const std::string& title) const;
+  // Presses and releases a key (an X keysym name: "Return", "h"), with Alt
+  // held when asked (XTest).
+  void PressKey(const std::string& keysym, bool alt = false) const;
 
 private:
+  // The process's windows with their titles, from the bottom of the stack
+  // up (as Stacking).
+  void ForEachClient(::_XDisplay* display, pid_t pid,
+                     const std::function<void(unsigned long, const std::string&)>& found) const;
+
   std::string m_name;
   pid_t m_server = 0;
   std::unique_ptr<ProgramProcess> m_windowManager;
