@@ -10,10 +10,10 @@
 
 #include <chrono>
 #include <string>
+#include <thread>
 
 #include <wx/weakref.h>
 
-#include "DesignerTestSupport.h"
 #include "GuiEvents.h"
 #include "ProgramProcess.h"
 #include "TestEnvironment.h"
@@ -105,6 +105,10 @@ TEST(DesignerTerminateSignalInProcessGuiTest, AModifiedTemplateIsAskedAboutAndCa
   ASSERT_TRUE(app.GetDocument()->GetDoc().IsModified());
   platform::TerminateRoad road;
   road.mainWindow = [&app]() -> wxWindow* { return app.GetMainFrame(); };
+  // However the test ends, the signals get their default action back.
+  struct Watch {
+    ~Watch() { platform::RestoreTerminateSignals(); }
+  } watch;
   ASSERT_TRUE(platform::CloseMainWindowOnTerminateSignals(std::move(road)));
   boxes.QueueAnswer(platform::IDCANCEL);
   ASSERT_EQ(::kill(::getpid(), SIGTERM), 0);
@@ -117,7 +121,6 @@ TEST(DesignerTerminateSignalInProcessGuiTest, AModifiedTemplateIsAskedAboutAndCa
   ASSERT_EQ(::kill(::getpid(), SIGTERM), 0);
   EXPECT_TRUE(corvane::test::WaitFor([&] { return !frame; })) << "No kept the designer";
   EXPECT_EQ(boxes.Shown().size(), 2u);
-  platform::RestoreTerminateSignals();
 }
 
 }  // namespace
