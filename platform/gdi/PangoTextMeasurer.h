@@ -56,6 +56,11 @@ public:
   static constexpr size_t kKeptLength = 256;
   // How many fonts' set-ups the process keeps at most.
   static constexpr size_t kKeptSetups = 256;
+  // How many texts shaped without a layout each font set-up keeps at most
+  // for every measurer of the process: an invoice's strings are printed
+  // again (preview, print, PDF, the next invoice of the same items) and are
+  // then not shaped again.
+  static constexpr size_t kKeptShaped = 20000;
 
 private:
   struct Hash {
@@ -92,6 +97,8 @@ private:
     int roundFlags = 0;
     std::vector<signed char> covered;  // per character: 1 the font has it, -1 not, 0 not asked yet
     std::unique_ptr<DirectShaper> direct;  // null where pango shapes
+    // Texts shaped without a layout, by every measurer of the font set-up.
+    std::unordered_map<std::wstring, Measured, Hash, std::equal_to<>> shaped;
 
     Shortcut();
     ~Shortcut();
