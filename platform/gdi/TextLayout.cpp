@@ -184,16 +184,25 @@ TextLayout LayoutText(std::wstring_view text, const Rect& rect, unsigned format,
   if (text.empty()) return layout;
 
   const bool singleLine = (format & DT_SINGLELINE) != 0;
-  const std::wstring plain = (format & DT_NOPREFIX) ? std::wstring(text) : RemovePrefixes(text);
+  std::wstring prefixless;
+  std::wstring_view plain = text;
+  if (!(format & DT_NOPREFIX)) plain = prefixless = RemovePrefixes(text);
   Wrapper wrapper(font, measurer, Clamp32(int64_t{rect.right} - rect.left));
 
   std::vector<std::wstring> lines;
-  for (const std::wstring& paragraph : SplitParagraphs(plain, singleLine)) {
+  const auto addParagraph = [&](std::wstring_view paragraph) {
     if ((format & DT_WORDBREAK) && !singleLine) {
       wrapper.Wrap(paragraph, lines);
     } else {
-      lines.push_back(paragraph);
+      lines.emplace_back(paragraph);
     }
+  };
+  // Most texts are one paragraph, laid out from where they are.
+  if (plain.find_first_of(L"\r\n") == std::wstring_view::npos) {
+    addParagraph(plain);
+  } else {
+    for (const std::wstring& paragraph : SplitParagraphs(std::wstring(plain), singleLine))
+      addParagraph(paragraph);
   }
 
   const int32_t lineHeight = measurer.LineHeight(font);
