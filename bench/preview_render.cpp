@@ -18,7 +18,9 @@
 // The fonts of every floor are set up before the clock starts, as the
 // engine keeps its fonts set up for the process. The runs take turns with
 // their floors, so that both see the same load; the figures are min and
-// median. Each case writes its own PDFs (invoice-1000.pdf, paged.pdf,
+// median. Every run names its items anew, so that the engine shapes
+// them as it would a new invoice's; their numbers recur, as prices and
+// quantities do. Each case writes its own PDFs (invoice-1000.pdf, paged.pdf,
 // invoice-20.pdf, ..., each floor's beside as .pango.pdf, .cairo.pdf and
 // .shaped.pdf).
 //
@@ -119,7 +121,10 @@ void WriteTemplate(const std::filesystem::path& path, int rowLimit) {
   file.Save(path);
 }
 
-FieldMap MakeInvoice(int lines) {
+// An invoice of the lines; its items are named after the delivery, so that
+// no run prints the names of another (the engine keeps the strings it
+// shaped for the process, and would not shape repeated names again).
+FieldMap MakeInvoice(int lines, int delivery) {
   FieldMap data;
   data.Insert(FieldId(100, 0), Value(L"INV-2024-1000"));
   data.Insert(FieldId(111, 0), Value(L"Mountain Bakery Ltd"));
@@ -127,7 +132,8 @@ FieldMap MakeInvoice(int lines) {
   for (int line = 0; line < lines; ++line) {
     const double price = 10.0 + line % 97 + 0.25;
     const int32_t quantity = 1 + line % 12;
-    data.Insert(FieldId(1, line), Value(L"Item number " + std::to_wstring(line + 1) + L" of the delivery"));
+    data.Insert(FieldId(1, line), Value(L"Item number " + std::to_wstring(line + 1) + L" of delivery " +
+                                        std::to_wstring(delivery)));
     data.Insert(FieldId(2, line), Value(price));
     data.Insert(FieldId(3, line), Value(quantity));
     data.Insert(FieldId(8, line), Value(18.0));
@@ -418,7 +424,7 @@ void InvoiceRoad(const std::filesystem::path& folder, const FieldMap& data, int 
 }
 
 // The paged road: the first page takes 40 lines, each middle page 50, the last 30.
-void PagedRoad(const std::filesystem::path& folder, int lines, Times& times) {
+void PagedRoad(const std::filesystem::path& folder, int lines, int delivery, Times& times) {
   CReportGenerator report;
   const Clock::time_point start = Clock::now();
   const wchar_t* const header =
@@ -435,8 +441,8 @@ void PagedRoad(const std::filesystem::path& folder, int lines, Times& times) {
   }
   std::vector<std::wstring> texts;
   for (int line = 0; line < lines; ++line) {
-    texts.push_back(L"Item number " + std::to_wstring(line + 1) + L"    " + std::to_wstring(1 + line % 12) +
-                    L" x 10.25");
+    texts.push_back(L"Item number " + std::to_wstring(line + 1) + L"/" + std::to_wstring(delivery) + L"    " +
+                    std::to_wstring(1 + line % 12) + L" x 10.25");
   }
   report.DistributeLines(L"lines", texts);
   times.load.push_back(MillisecondsSince(start));
@@ -473,19 +479,17 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(folder);
 
   WriteTemplate(folder / "invoice.zlt", lines);
-  const FieldMap data = MakeInvoice(lines);
   Times invoice, paged;
   constexpr int kSmall[] = {20, 50, 100};
   Times small[std::size(kSmall)];
-  std::vector<FieldMap> smallData;
-  for (int count : kSmall) smallData.push_back(MakeInvoice(count));
   for (int round = 0; round < repetitions; ++round) {
+    const int delivery = 10 * round;
     WriteTemplate(folder / "invoice.zlt", lines);
-    InvoiceRoad(folder, data, lines, invoice);
-    PagedRoad(folder, lines, paged);
+    InvoiceRoad(folder, MakeInvoice(lines, delivery + 1), lines, invoice);
+    PagedRoad(folder, lines, delivery + 2, paged);
     for (size_t i = 0; i < std::size(kSmall); ++i) {
       WriteTemplate(folder / "invoice.zlt", kSmall[i]);
-      InvoiceRoad(folder, smallData[i], kSmall[i], small[i]);
+      InvoiceRoad(folder, MakeInvoice(kSmall[i], delivery + 3 + static_cast<int>(i)), kSmall[i], small[i]);
     }
   }
   double load[3] = {};
