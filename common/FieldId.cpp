@@ -20,10 +20,36 @@ int32_t ReadNumber(const std::wstring& key, size_t pos) {
 
 }  // namespace
 
+namespace {
+
+// Appends the number as "%03d" writes it: a sign when negative, then at
+// least three digits, zeros in front.
+void AppendNumber(std::wstring& text, int32_t number) {
+  int64_t value = number;
+  if (value < 0) {
+    text += L'-';
+    value = -value;
+  }
+  wchar_t digits[12];
+  size_t count = 0;
+  do {
+    digits[count++] = static_cast<wchar_t>(L'0' + value % 10);
+    value /= 10;
+  } while (value > 0);
+  // "%03d" pads the whole field, sign included.
+  const size_t width = number < 0 ? 2 : 3;
+  for (size_t i = count; i < width; ++i) text += L'0';
+  while (count > 0) text += digits[--count];
+}
+
+}  // namespace
+
 FieldId::FieldId(int32_t field, int32_t row) : m_field(field), m_row(row) {
-  wchar_t text[40];
-  std::swprintf(text, sizeof text / sizeof text[0], L"FLD_%03d_%03d", field, row);
-  m_key = text;
+  m_key.reserve(15);
+  m_key = L"FLD_";
+  AppendNumber(m_key, field);
+  m_key += L'_';
+  AppendNumber(m_key, row);
 }
 
 FieldId::FieldId(const std::wstring& key) {

@@ -1,6 +1,7 @@
 #include "common/FieldMap.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -28,6 +29,14 @@ bool Utf16Less::operator()(std::wstring_view a, std::wstring_view b) const {
 
 bool FieldMap::Insert(const FieldId& id, const Value& value) {
   return m_values.emplace(id.Key(), value).second;
+}
+
+FieldMap::const_iterator FieldMap::FindEntry(std::wstring_view key, const_iterator after) const {
+  if (after != m_values.end()) {
+    const auto next = std::next(after);
+    if (next != m_values.end() && next->first == key) return next;
+  }
+  return m_values.find(key);
 }
 
 const Value* FieldMap::Find(std::wstring_view key) const {

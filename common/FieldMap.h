@@ -31,6 +31,10 @@ public:
   // Exact lookup of a key text; null when absent. The pointer is valid until
   // the map is changed.
   const Value* Find(std::wstring_view key) const;
+  // The entry of the key, end() when absent; `after` is where it is looked
+  // for first, as the entry that follows it (a field's rows follow each
+  // other in the map's order).
+  const_iterator FindEntry(std::wstring_view key, const_iterator after) const;
   bool Contains(std::wstring_view key) const { return Find(key) != nullptr; }
 
   size_t Size() const { return m_values.size(); }

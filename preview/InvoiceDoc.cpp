@@ -51,10 +51,11 @@ void InvoiceDoc::BindRepeatField(CDrawRepeatField& field) {
   int32_t row = first.GetRow();
   std::wstring key = field.GetName();
   int32_t bound = 0;
+  FieldMap::const_iterator entry = m_data.end();
   for (; bound < limit; ++bound) {
-    const Value* value = m_data.Find(key);
-    if (!value) break;
-    field.AddRow(value->GetText());
+    entry = m_data.FindEntry(key, entry);
+    if (entry == m_data.end()) break;
+    field.AddRow(entry->second.GetText());
     key = FieldId(first.GetField(), ++row).GetKey();
   }
   // A limit of 0 shows no lines on purpose: nothing is missing then.

@@ -15,6 +15,16 @@ TEST(FieldIdTest, FormatsTheKeyFromTheNumbers) {
   EXPECT_EQ(345, id.GetRow());
 }
 
+// Numbers of more than three digits, and below zero, come out as "%03d"
+// writes them.
+TEST(FieldIdTest, FormatsNumbersOfAnyWidthAsThreeDigitsAtLeast) {
+  EXPECT_EQ(L"FLD_001_1000", FieldId(1, 1000).GetKey());
+  EXPECT_EQ(L"FLD_1234_12345", FieldId(1234, 12345).GetKey());
+  EXPECT_EQ(L"FLD_-01_-12", FieldId(-1, -12).GetKey());
+  EXPECT_EQ(L"FLD_-123_000", FieldId(-123, 0).GetKey());
+  EXPECT_EQ(L"FLD_2147483647_-2147483648", FieldId(2147483647, -2147483647 - 1).GetKey());
+}
+
 struct GoodKey {
   const wchar_t* key;
   int32_t field;

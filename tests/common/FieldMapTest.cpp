@@ -41,6 +41,28 @@ TEST(FieldMapTest, IteratesInKeyOrderAndCopiesWhole) {
   EXPECT_EQ(25.5, copy.Find(L"FLD_109_000")->AsDouble());
 }
 
+// A field's rows are looked up one after another, each first right after
+// the row before; whatever the entry given, the answer is the key's own.
+TEST(FieldMapTest, FindsAnEntryAfterTheOneGivenOrAnywhere) {
+  FieldMap map;
+  for (int row : {0, 1, 2, 5, 999, 1000}) map.Insert(FieldId(3, row), Value(int32_t(row)));
+  map.Insert(FieldId(4, 0), Value(L"next field"));
+  auto entry = map.FindEntry(L"FLD_003_000", map.end());
+  ASSERT_NE(map.end(), entry);
+  EXPECT_EQ(0, entry->second.AsInt());
+  entry = map.FindEntry(L"FLD_003_001", entry);
+  ASSERT_NE(map.end(), entry);
+  EXPECT_EQ(1, entry->second.AsInt());
+  // Not the entry that follows: looked for in the whole map.
+  EXPECT_EQ(5, map.FindEntry(L"FLD_003_005", entry)->second.AsInt());
+  EXPECT_EQ(0, map.FindEntry(L"FLD_003_000", entry)->second.AsInt());
+  // Row 1000 sorts between rows 100 and 101, not after row 999.
+  entry = map.FindEntry(L"FLD_003_999", map.end());
+  EXPECT_EQ(1000, map.FindEntry(L"FLD_003_1000", entry)->second.AsInt());
+  EXPECT_EQ(map.end(), map.FindEntry(L"FLD_003_003", map.FindEntry(L"FLD_003_002", map.end())));
+  EXPECT_EQ(map.end(), map.FindEntry(L"FLD_004_001", map.FindEntry(L"FLD_004_000", map.end())));
+}
+
 TEST(FieldMapTest, OrdersTextsAsUtf16CodeUnits) {
   const Utf16Less less;
   EXPECT_TRUE(less(L"A", L"B"));
