@@ -8,6 +8,7 @@
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/PdfWriter.h"
 #include "platform/gdi/PrintDialog.h"
+#include "preview/DrawGrid.h"
 #include "preview/DrawRepeatField.h"
 
 namespace preview {
@@ -48,6 +49,33 @@ int32_t RowsOnLargestPage(const CDrawRepeatField& field, int32_t rows) {
   return fitting;
 }
 
+namespace {
+
+// About how many operations the largest page template records: a text for
+// each row a repeat field shows or a grid holds on a page, one for anything
+// else.
+size_t OperationsOnLargestPage(const CReportGenerator& report) {
+  size_t largest = 0;
+  for (const auto& page : report.GetPages()) {
+    size_t operations = 0;
+    for (const auto& object : page->Objects()) {
+      if (object->GetKind() == kDrawRepeatField) {
+        const auto& field = static_cast<const CDrawRepeatField&>(*object);
+        operations += std::min<size_t>(std::max(field.GetRowLimit(), 0), field.GetRows().size());
+      } else if (object->GetKind() == kDrawGrid) {
+        const auto& grid = static_cast<const CDrawGrid&>(*object);
+        operations += std::min<size_t>(std::max(grid.GetCapacity(), 0), grid.GetLines().size());
+      } else {
+        ++operations;
+      }
+    }
+    largest = std::max(largest, operations);
+  }
+  return largest;
+}
+
+}  // namespace
+
 std::vector<platform::gdi::RecordedPage> LayOutReport(CReportGenerator& report,
                                                       const platform::gdi::DeviceMetrics& device,
                                                       platform::gdi::TextMeasurer& measurer) {
@@ -56,6 +84,8 @@ std::vector<platform::gdi::RecordedPage> LayOutReport(CReportGenerator& report,
   pages.reserve(static_cast<size_t>(std::max(count, 0)));
   platform::gdi::PageRecorder recorder(device, measurer);
   for (int32_t page = 1; page <= count; ++page) {
+    // Each page after the first is taken to be about as long as the one before.
+    recorder.Reserve(page == 1 ? OperationsOnLargestPage(report) : pages.back().ops.size());
     report.DrawPage(recorder, page);
     pages.push_back(recorder.Take());
   }

@@ -36,7 +36,8 @@ struct Painter {
     target.LineTo(op.x2, op.y2);
   }
   void operator()(const TextOp& op) const {
-    target.SelectFont(op.font);
+    // Most texts of a page share their font: it is not copied again.
+    if (target.GetFont() != op.font) target.SelectFont(op.font);
     target.SetTextColor(op.color);
     target.SetBkMode(op.bkMode);
     target.SetBkColor(op.bkColor);

@@ -5,6 +5,7 @@
 // text already broken into positioned lines. A recorded page is a laid-out
 // page: tests read it without a display, and Replay paints it onto any canvas.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <variant>
@@ -69,6 +70,9 @@ public:
   TextMeasurer& Measurer() override { return m_measurer; }
 
   const RecordedPage& Page() const { return m_page; }
+  // Makes room for about as many operations as the page will have, so that
+  // a long page's list is not grown (and moved) step by step.
+  void Reserve(size_t operations) { m_page.ops.reserve(operations); }
   // Hands the page over and starts an empty one.
   RecordedPage Take();
 
