@@ -5,6 +5,8 @@
 #include "common/UnitConversions.h"
 #include "preview/DrawingHelpers.h"
 
+#include <utility>
+
 using namespace platform::gdi;
 using namespace template_props;
 
@@ -104,7 +106,7 @@ void CDrawObject::DrawTextBox(int32_t page, Canvas& dc, const Rect& rect, std::w
     if (preview::RemoveMarker(text, L"[%italic%]")) font.italic = true;
   }
 
-  const LogFont oldFont = dc.SelectFont(font);
+  LogFont oldFont = dc.SelectFont(std::move(font));
   const COLORREF oldColor = dc.SetTextColor(m_textColor);
   const int oldMode = dc.SetBkMode(TRANSPARENT);
   Rect box = rect;
@@ -112,5 +114,5 @@ void CDrawObject::DrawTextBox(int32_t page, Canvas& dc, const Rect& rect, std::w
               (static_cast<unsigned>(m_alignment) & kAlignmentFlags) | DT_WORDBREAK | DT_NOPREFIX);
   dc.SetBkMode(oldMode);
   dc.SetTextColor(oldColor);
-  dc.SelectFont(oldFont);
+  dc.SelectFont(std::move(oldFont));
 }

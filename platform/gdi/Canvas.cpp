@@ -41,6 +41,9 @@ Brush Canvas::SelectBrush(const Brush& brush) {
 LogFont Canvas::SelectFont(const LogFont& font) {
   return std::exchange(m_font, font);
 }
+LogFont Canvas::SelectFont(LogFont&& font) {
+  return std::exchange(m_font, std::move(font));
+}
 COLORREF Canvas::SetTextColor(COLORREF color) {
   return std::exchange(m_textColor, color);
 }

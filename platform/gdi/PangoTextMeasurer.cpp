@@ -346,11 +346,12 @@ PangoTextMeasurer::Font& PangoTextMeasurer::Select(const LogFont& font) {
 }
 
 PangoTextMeasurer::Measured& PangoTextMeasurer::Measure(Font& font, std::wstring_view text) {
-  if (const auto found = font.texts.find(text); found != font.texts.end()) return found->second;
+  const HashedText key(text);
+  if (const auto found = font.texts.find(key); found != font.texts.end()) return found->second;
   Measured measured;
   if (font.shortcut) {
     auto& shaped = font.shortcut->shaped;
-    if (const auto found = shaped.find(text); found != shaped.end()) return found->second;
+    if (const auto found = shaped.find(key); found != shaped.end()) return found->second;
     if (ShapeWithoutLayout(*font.shortcut, text, measured)) {
       if (shaped.size() >= kKeptShaped) shaped.clear();  // what callers measured is used at once
       return shaped.emplace(std::wstring(text), std::move(measured)).first->second;

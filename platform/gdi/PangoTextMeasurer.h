@@ -63,9 +63,18 @@ public:
   static constexpr size_t kKeptShaped = 20000;
 
 private:
+  // A text with its hash, worked out once for the several tables a text is
+  // looked up in.
+  struct HashedText {
+    std::wstring_view text;
+    size_t hash;
+    explicit HashedText(std::wstring_view t) : text(t), hash(std::hash<std::wstring_view>()(t)) {}
+    friend bool operator==(const HashedText& a, const std::wstring& b) { return a.text == b; }
+  };
   struct Hash {
     using is_transparent = void;
     size_t operator()(std::wstring_view text) const { return std::hash<std::wstring_view>()(text); }
+    size_t operator()(const HashedText& text) const { return text.hash; }
   };
   struct Measured {
     int width = 0;

@@ -56,6 +56,14 @@ bool IsBlank(wchar_t c) {
   return c == L' ' || c == L'\t';
 }
 
+constexpr int kUnmeasured = -1;
+
+// A line of the layout, with its width where it is known already.
+struct Line {
+  std::wstring text;
+  int width = kUnmeasured;
+};
+
 class Wrapper {
 public:
   Wrapper(const LogFont& font, TextMeasurer& measurer, int32_t width)
@@ -67,20 +75,24 @@ public:
   // ends at the last word end before the first one at which the line no
   // longer fits; a first word that does not fit alone is broken between
   // characters the same way.
-  void Wrap(std::wstring_view paragraph, std::vector<std::wstring>& out) {
+  void Wrap(std::wstring_view paragraph, std::vector<Line>& out) {
     size_t start = 0;
     const size_t size = paragraph.size();
     if (size == 0) {
       out.emplace_back();
       return;
     }
-    if (size <= kShortParagraph && Measure(paragraph) <= m_width) {
+    if (size <= kShortParagraph) {
       // Most paragraphs are short and fit: one measurement, of what is then
-      // drawn. Long ones are not measured whole in vain.
-      size_t lineEnd = size;
-      while (lineEnd > 0 && IsBlank(paragraph[lineEnd - 1])) --lineEnd;
-      out.emplace_back(paragraph.substr(0, lineEnd));
-      return;
+      // drawn, whose width the line keeps. Long ones are not measured whole
+      // in vain.
+      const int width = Measure(paragraph);
+      if (width <= m_width) {
+        size_t lineEnd = size;
+        while (lineEnd > 0 && IsBlank(paragraph[lineEnd - 1])) --lineEnd;
+        out.push_back(Line{std::wstring(paragraph.substr(0, lineEnd)), lineEnd == size ? width : kUnmeasured});
+        return;
+      }
     }
     std::vector<size_t> ends;
     while (start < size) {
@@ -107,7 +119,7 @@ public:
       }
       size_t lineEnd = end;
       while (lineEnd > start && IsBlank(paragraph[lineEnd - 1])) --lineEnd;
-      out.emplace_back(paragraph.substr(start, lineEnd - start));
+      out.push_back(Line{std::wstring(paragraph.substr(start, lineEnd - start))});
       start = end;
       while (start < size && IsBlank(paragraph[start])) ++start;
     }
@@ -189,12 +201,12 @@ TextLayout LayoutText(std::wstring_view text, const Rect& rect, unsigned format,
   if (!(format & DT_NOPREFIX)) plain = prefixless = RemovePrefixes(text);
   Wrapper wrapper(font, measurer, Clamp32(int64_t{rect.right} - rect.left));
 
-  std::vector<std::wstring> lines;
+  std::vector<Line> lines;
   const auto addParagraph = [&](std::wstring_view paragraph) {
     if ((format & DT_WORDBREAK) && !singleLine) {
       wrapper.Wrap(paragraph, lines);
     } else {
-      lines.emplace_back(paragraph);
+      lines.push_back(Line{std::wstring(paragraph)});
     }
   };
   // Most texts are one paragraph, laid out from where they are.
@@ -214,10 +226,13 @@ TextLayout LayoutText(std::wstring_view text, const Rect& rect, unsigned format,
   }
 
   int32_t widest = 0;
-  for (std::wstring& line : lines) {
-    if (format & DT_END_ELLIPSIS) line = wrapper.Ellipsize(line);
+  for (Line& line : lines) {
+    if (format & DT_END_ELLIPSIS) {
+      line.text = wrapper.Ellipsize(line.text);
+      line.width = kUnmeasured;
+    }
     TextLine placed;
-    placed.width = wrapper.Measure(line);
+    placed.width = line.width != kUnmeasured ? line.width : wrapper.Measure(line.text);
     if (format & DT_CENTER) {
       placed.x = Clamp32(rect.left + (int64_t{rect.right} - rect.left - placed.width) / 2);
     } else if (format & DT_RIGHT) {
@@ -226,7 +241,7 @@ TextLayout LayoutText(std::wstring_view text, const Rect& rect, unsigned format,
       placed.x = rect.left;
     }
     placed.y = Clamp32(y);
-    placed.text = std::move(line);
+    placed.text = std::move(line.text);
     widest = std::max(widest, placed.width);
     y += lineHeight;
     layout.lines.push_back(std::move(placed));
