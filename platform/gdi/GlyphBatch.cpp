@@ -8,7 +8,8 @@ GlyphRun::GlyphRun(const GlyphRun& other)
       originY(other.originY),
       glyphs(other.glyphs),
       utf8(other.utf8),
-      clusters(other.clusters) {}
+      clusters(other.clusters),
+      plain(other.plain) {}
 
 GlyphRun::~GlyphRun() {
   if (font) cairo_scaled_font_destroy(font);
@@ -29,10 +30,26 @@ void GlyphBatch::Add(const std::vector<GlyphRun>& runs, COLORREF color, double x
     for (const cairo_glyph_t& glyph : run.glyphs) {
       m_glyphs.push_back(cairo_glyph_t{glyph.index, baseX + glyph.x, glyph.y == 0 ? baseY : baseY + glyph.y});
     }
+    if (run.plain) {
+      if (m_clustered) AddCharacterClusters(run.utf8);
+    } else {
+      // The runs pending so far are plain: their clusters are their characters.
+      if (!m_clustered) AddCharacterClusters(m_utf8);
+      m_clustered = true;
+      m_clusters.insert(m_clusters.end(), run.clusters.begin(), run.clusters.end());
+    }
     m_utf8 += run.utf8;
-    m_clusters.insert(m_clusters.end(), run.clusters.begin(), run.clusters.end());
   }
   if (m_glyphs.size() >= kFlushGlyphs) Flush();
+}
+
+void GlyphBatch::AddCharacterClusters(std::string_view utf8) {
+  for (size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const int bytes = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    m_clusters.push_back(cairo_text_cluster_t{bytes, 1});
+    i += static_cast<size_t>(bytes);
+  }
 }
 
 namespace {
@@ -58,7 +75,7 @@ void GlyphBatch::Flush() {
   cairo_set_source_rgb(m_cairo, GetRValue(m_color) / 255.0, GetGValue(m_color) / 255.0,
                        GetBValue(m_color) / 255.0);
   cairo_set_scaled_font(m_cairo, m_font);
-  if (cairo_surface_has_show_text_glyphs(cairo_get_target(m_cairo)) &&
+  if (m_clustered && cairo_surface_has_show_text_glyphs(cairo_get_target(m_cairo)) &&
       ClustersFit(m_utf8, m_glyphs.size(), m_clusters)) {
     cairo_show_text_glyphs(m_cairo, m_utf8.data(), static_cast<int>(m_utf8.size()), m_glyphs.data(),
                            static_cast<int>(m_glyphs.size()), m_clusters.data(),
@@ -76,6 +93,7 @@ void GlyphBatch::Release() {
   m_glyphs.clear();
   m_utf8.clear();
   m_clusters.clear();
+  m_clustered = false;
 }
 
 }  // namespace platform::gdi

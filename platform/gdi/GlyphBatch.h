@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <cairo.h>
@@ -21,7 +22,10 @@
 namespace platform::gdi {
 
 // One run of a laid-out text as cairo draws it: glyphs placed from the run's
-// origin, and the text they show with its clusters, always forwards.
+// origin, and the text they show with its clusters, always forwards. A plain
+// run keeps no clusters: each of its glyphs shows one character of the text,
+// in order, and is the glyph of that one character alone in its font, so a
+// PDF gets the same text from the glyphs as from the clusters.
 struct GlyphRun {
   GlyphRun() = default;
   GlyphRun(const GlyphRun& other);
@@ -33,7 +37,8 @@ struct GlyphRun {
   double originY = 0;                   // the baseline, from the top
   std::vector<cairo_glyph_t> glyphs;    // from the run's origin
   std::string utf8;
-  std::vector<cairo_text_cluster_t> clusters;
+  std::vector<cairo_text_cluster_t> clusters;  // empty when plain
+  bool plain = false;
 };
 
 class GlyphBatch {
@@ -53,18 +58,22 @@ public:
   // since the last flush are drawn in the order they came, so anything else
   // drawn on the context between them needs a Flush first.
   void Add(const std::vector<GlyphRun>& runs, COLORREF color, double x, double y);
-  // Draws what was added, in one call per font and colour.
+  // Draws what was added, in one call per font and colour: with its text
+  // and clusters where a run is not plain, as glyphs alone where all are.
   void Flush();
 
 private:
   void Release();
+  // A cluster of one glyph for each character of the text.
+  void AddCharacterClusters(std::string_view utf8);
 
   cairo_t* m_cairo;
   cairo_scaled_font_t* m_font = nullptr;  // a reference is held while glyphs are pending
   COLORREF m_color = 0;
   std::vector<cairo_glyph_t> m_glyphs;
   std::string m_utf8;
-  std::vector<cairo_text_cluster_t> m_clusters;
+  std::vector<cairo_text_cluster_t> m_clusters;  // kept once a run that is not plain is pending
+  bool m_clustered = false;
 };
 
 }  // namespace platform::gdi

@@ -1,5 +1,6 @@
 #include "platform/gdi/PangoTextMeasurer.h"
 
+#include <cairo-ft.h>
 #include <pango/pangocairo.h>
 #include <wx/fontutil.h>
 
@@ -381,6 +382,58 @@ int PangoTextMeasurer::LineHeight(const LogFont& font) {
   return Select(font).lineHeight;
 }
 
+namespace {
+
+constexpr uint32_t kNoCharacter = 0xFFFFFFFF;
+constexpr uint32_t kSeveralCharacters = 0xFFFFFFFE;
+
+// For each glyph of the font, the one character its character map gives it,
+// or none or several: a PDF writer told no text takes a glyph's text from
+// there. Null where the font is not FreeType's. Kept for the process, with
+// the font face held.
+const std::vector<uint32_t>* CharactersOfGlyphs(cairo_scaled_font_t* font) {
+  // Never destroyed: the faces it holds outlive every page.
+  static auto* const kept = new std::map<cairo_font_face_t*, std::unique_ptr<std::vector<uint32_t>>>;
+  cairo_font_face_t* face = cairo_scaled_font_get_font_face(font);
+  if (const auto found = kept->find(face); found != kept->end()) return found->second.get();
+  std::unique_ptr<std::vector<uint32_t>> characters;
+  if (cairo_scaled_font_get_type(font) == CAIRO_FONT_TYPE_FT) {
+    if (FT_Face ft = cairo_ft_scaled_font_lock_face(font)) {
+      if (ft->charmap && ft->charmap->encoding == FT_ENCODING_UNICODE && ft->num_glyphs > 0) {
+        characters = std::make_unique<std::vector<uint32_t>>(static_cast<size_t>(ft->num_glyphs), kNoCharacter);
+        FT_UInt glyph = 0;
+        for (FT_ULong code = FT_Get_First_Char(ft, &glyph); glyph != 0; code = FT_Get_Next_Char(ft, code, &glyph)) {
+          if (glyph >= characters->size()) continue;
+          uint32_t& character = (*characters)[glyph];
+          character = character == kNoCharacter ? static_cast<uint32_t>(code) : kSeveralCharacters;
+        }
+      }
+      cairo_ft_scaled_font_unlock_face(font);
+    }
+  }
+  cairo_font_face_reference(face);
+  return kept->emplace(face, std::move(characters)).first->second.get();
+}
+
+}  // namespace
+
+bool PangoTextMeasurer::IsPlainRun(cairo_scaled_font_t* font, const PangoGlyphString* glyphs,
+                                   const std::string& utf8) {
+  const std::vector<uint32_t>* characters = CharactersOfGlyphs(font);
+  if (!characters) return false;
+  const char* const start = utf8.data();
+  const char* const end = start + utf8.size();
+  int i = 0;
+  for (const char* p = start; p < end; p = g_utf8_next_char(p), ++i) {
+    if (i >= glyphs->num_glyphs || glyphs->log_clusters[i] != p - start) return false;
+    const PangoGlyph glyph = glyphs->glyphs[i].glyph;
+    if (glyph == PANGO_GLYPH_EMPTY || (glyph & PANGO_GLYPH_UNKNOWN_FLAG) || glyph >= characters->size() ||
+        (*characters)[glyph] != g_utf8_get_char(p))
+      return false;
+  }
+  return i == glyphs->num_glyphs;
+}
+
 bool PangoTextMeasurer::AppendRun(PangoGlyphItem* run, const char* text, double x, double y,
                                   std::vector<GlyphRun>& runs) {
   PangoItem* item = run->item;
@@ -407,8 +460,10 @@ bool PangoTextMeasurer::AppendRun(PangoGlyphItem* run, const char* text, double 
     position += glyph.geometry.width;
   }
   // The clusters as pango gives them with the text, so that the text can be
-  // copied out of the page as it is.
+  // copied out of the page as it is; a plain run needs none.
   out.utf8.assign(text + item->offset, static_cast<size_t>(item->length));
+  out.plain = IsPlainRun(font, glyphs, out.utf8);
+  if (out.plain) return true;
   out.clusters.reserve(glyphs->num_glyphs);
   PangoGlyphItemIter cluster;
   if (pango_glyph_item_iter_init_start(&cluster, run, text)) {

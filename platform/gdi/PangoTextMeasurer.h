@@ -141,6 +141,9 @@ private:
   // Appends one shaped run whose origin is at (x, y) from the text's
   // top-left corner; false when pango would draw some of it itself.
   static bool AppendRun(PangoGlyphItem* run, const char* text, double x, double y, std::vector<GlyphRun>& runs);
+  // Whether each glyph shows one character of the run's text, in order, and
+  // is the glyph of that character alone in the font (GlyphRun::plain).
+  static bool IsPlainRun(cairo_scaled_font_t* font, const PangoGlyphString* glyphs, const std::string& utf8);
 
   PangoContext* m_context = nullptr;
   int m_pixelsPerInch;

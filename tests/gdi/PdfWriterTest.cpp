@@ -284,3 +284,36 @@ TEST(PdfWriter, EveryKindOfTextIsWritten) {
   EXPECT_NE(text.find("marks first"), std::string::npos) << text;
   EXPECT_NE(text.find("surrogate"), std::string::npos) << text;
 }
+
+namespace {
+
+// Plain texts and texts whose glyphs are not one to a character (ligatures,
+// a letter and its combining accent), one after another in one font: each
+// copies out of the PDF as it was.
+TEST(PdfWriter, TextCopiesOutAsItWasWhetherItsGlyphsAreOneACharacterOrNot) {
+  const std::wstring texts[] = {
+      L"Invoice total 1.234,56", L"office affluent", L"Plain again", L"Cafe\u0301 ready", L"fjord waffle",
+      L"Last one",
+  };
+  corvane::test::TempDir dir;
+  const auto path = dir / "copied.pdf";
+  std::wstring error;
+  const bool written = WriteOnePage(
+      path, 8.27, 11.69, Font(-100),
+      [&](Canvas& canvas) {
+        int32_t top = 300;
+        for (const std::wstring& text : texts) {
+          canvas.TextOut(300, top, text);
+          top += 200;
+        }
+      },
+      &error);
+  ASSERT_TRUE(written) << platform::ToUtf8(error);
+  const std::string text = RunCommand("pdftotext '" + path.string() + "' -");
+  for (const char* expected : {"Invoice total 1.234,56", "office affluent", "Plain again", "Caf", "ready",
+                               "fjord waffle", "Last one"}) {
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << " not in:\n" << text;
+  }
+}
+
+}  // namespace
