@@ -91,7 +91,7 @@ Rect CDrawObject::DeviceRect(const Canvas& dc) const {
   return preview::InchesToDeviceRect(m_left, m_top, m_right, m_bottom, dc.GetMetrics());
 }
 
-void CDrawObject::DrawTextBox(int32_t page, Canvas& dc, const Rect& rect, std::wstring text,
+void CDrawObject::DrawTextBox(int32_t page, Canvas& dc, const Rect& rect, const std::wstring& text,
                               bool markers) const {
   const DeviceMetrics device = dc.GetMetrics();
   LogFont font;
@@ -101,16 +101,25 @@ void CDrawObject::DrawTextBox(int32_t page, Canvas& dc, const Rect& rect, std::w
   font.italic = m_italic != 0;
   font.underline = m_underline != 0;
   font.strikeOut = m_strikeOut != 0;
-  if (markers) {
-    if (preview::RemoveMarker(text, L"[%bold%]")) font.weight = FW_BOLD;
-    if (preview::RemoveMarker(text, L"[%italic%]")) font.italic = true;
+  // Markers and macros all start with "[%": most texts have none and are
+  // drawn as they are.
+  std::wstring changed;
+  std::wstring_view shown = text;
+  if (text.find(L"[%") != std::wstring::npos) {
+    changed = text;
+    if (markers) {
+      if (preview::RemoveMarker(changed, L"[%bold%]")) font.weight = FW_BOLD;
+      if (preview::RemoveMarker(changed, L"[%italic%]")) font.italic = true;
+    }
+    changed = preview::ReplaceMacros(std::move(changed), page);
+    shown = changed;
   }
 
   LogFont oldFont = dc.SelectFont(std::move(font));
   const COLORREF oldColor = dc.SetTextColor(m_textColor);
   const int oldMode = dc.SetBkMode(TRANSPARENT);
   Rect box = rect;
-  dc.DrawText(preview::ReplaceMacros(std::move(text), page), box,
+  dc.DrawText(shown, box,
               (static_cast<unsigned>(m_alignment) & kAlignmentFlags) | DT_WORDBREAK | DT_NOPREFIX);
   dc.SetBkMode(oldMode);
   dc.SetTextColor(oldColor);

@@ -113,7 +113,7 @@ protected:
   // replaced for the page; with `markers` "[%bold%]" and "[%italic%]" are
   // taken out of the text and switch the style on.
   void DrawTextBox(int32_t page, platform::gdi::Canvas& dc, const platform::gdi::Rect& rect,
-                   std::wstring text, bool markers) const;
+                   const std::wstring& text, bool markers) const;
 
 private:
   void ReadFontProperties(const TemplateItem& item);

@@ -56,13 +56,16 @@ bool IsBlank(wchar_t c) {
   return c == L' ' || c == L'\t';
 }
 
-constexpr int kUnmeasured = -1;
+// The width of a line not measured yet.
+constexpr int32_t kUnmeasured = -1;
 
-// A line of the layout, with its width where it is known already.
-struct Line {
-  std::wstring text;
-  int width = kUnmeasured;
-};
+// A line of the layout not placed yet, with its width where it is known.
+TextLine Line(std::wstring_view text, int32_t width = kUnmeasured) {
+  TextLine line;
+  line.text = std::wstring(text);
+  line.width = width;
+  return line;
+}
 
 class Wrapper {
 public:
@@ -75,11 +78,11 @@ public:
   // ends at the last word end before the first one at which the line no
   // longer fits; a first word that does not fit alone is broken between
   // characters the same way.
-  void Wrap(std::wstring_view paragraph, std::vector<Line>& out) {
+  void Wrap(std::wstring_view paragraph, std::vector<TextLine>& out) {
     size_t start = 0;
     const size_t size = paragraph.size();
     if (size == 0) {
-      out.emplace_back();
+      out.push_back(Line(std::wstring_view()));
       return;
     }
     if (size <= kShortParagraph) {
@@ -90,7 +93,7 @@ public:
       if (width <= m_width) {
         size_t lineEnd = size;
         while (lineEnd > 0 && IsBlank(paragraph[lineEnd - 1])) --lineEnd;
-        out.push_back(Line{std::wstring(paragraph.substr(0, lineEnd)), lineEnd == size ? width : kUnmeasured});
+        out.push_back(Line(paragraph.substr(0, lineEnd), lineEnd == size ? width : kUnmeasured));
         return;
       }
     }
@@ -119,7 +122,7 @@ public:
       }
       size_t lineEnd = end;
       while (lineEnd > start && IsBlank(paragraph[lineEnd - 1])) --lineEnd;
-      out.push_back(Line{std::wstring(paragraph.substr(start, lineEnd - start))});
+      out.push_back(Line(paragraph.substr(start, lineEnd - start)));
       start = end;
       while (start < size && IsBlank(paragraph[start])) ++start;
     }
@@ -201,12 +204,12 @@ TextLayout LayoutText(std::wstring_view text, const Rect& rect, unsigned format,
   if (!(format & DT_NOPREFIX)) plain = prefixless = RemovePrefixes(text);
   Wrapper wrapper(font, measurer, Clamp32(int64_t{rect.right} - rect.left));
 
-  std::vector<Line> lines;
+  std::vector<TextLine>& lines = layout.lines;
   const auto addParagraph = [&](std::wstring_view paragraph) {
     if ((format & DT_WORDBREAK) && !singleLine) {
       wrapper.Wrap(paragraph, lines);
     } else {
-      lines.push_back(Line{std::wstring(paragraph)});
+      lines.push_back(Line(paragraph));
     }
   };
   // Most texts are one paragraph, laid out from where they are.
@@ -226,25 +229,22 @@ TextLayout LayoutText(std::wstring_view text, const Rect& rect, unsigned format,
   }
 
   int32_t widest = 0;
-  for (Line& line : lines) {
+  for (TextLine& line : lines) {
     if (format & DT_END_ELLIPSIS) {
       line.text = wrapper.Ellipsize(line.text);
       line.width = kUnmeasured;
     }
-    TextLine placed;
-    placed.width = line.width != kUnmeasured ? line.width : wrapper.Measure(line.text);
+    if (line.width == kUnmeasured) line.width = wrapper.Measure(line.text);
     if (format & DT_CENTER) {
-      placed.x = Clamp32(rect.left + (int64_t{rect.right} - rect.left - placed.width) / 2);
+      line.x = Clamp32(rect.left + (int64_t{rect.right} - rect.left - line.width) / 2);
     } else if (format & DT_RIGHT) {
-      placed.x = Clamp32(int64_t{rect.right} - placed.width);
+      line.x = Clamp32(int64_t{rect.right} - line.width);
     } else {
-      placed.x = rect.left;
+      line.x = rect.left;
     }
-    placed.y = Clamp32(y);
-    placed.text = std::move(line.text);
-    widest = std::max(widest, placed.width);
+    line.y = Clamp32(y);
+    widest = std::max(widest, line.width);
     y += lineHeight;
-    layout.lines.push_back(std::move(placed));
   }
   const int64_t height = int64_t{lineHeight} * static_cast<int64_t>(layout.lines.size());
   layout.height = Clamp32(height);
