@@ -43,10 +43,40 @@ bool BaseFrameWnd::LoadFrame(const std::wstring& title, long style, wxWindow* pa
 }
 
 void BaseFrameWnd::ShowFrame() {
-  if (!m_placementRestored && !IsShown()) PlaceOnScreen();
+  if (!IsShown()) {
+    GrowToHoldForms();
+    if (!m_placementRestored) PlaceOnScreen();
+  }
   if (m_showCmd == common::kShowMaximized) Maximize(true);
   Show(true);
   Raise();
+}
+
+wxRect BaseFrameWnd::GetWorkArea() const {
+  int index = wxDisplay::GetFromWindow(this);
+  if (index == wxNOT_FOUND) index = 0;
+  return wxDisplay(static_cast<unsigned>(index)).GetClientArea();
+}
+
+void BaseFrameWnd::GrowToHoldForms() {
+  // A size remembered at a smaller text size than today's would cut the
+  // form off, and a form does not scroll: the frame grows until its inside
+  // holds every form it shows, as far as the work area allows. A size that
+  // holds them is kept as it is.
+  wxSize needed(0, 0);
+  for (View* view : m_views) needed.IncTo(view->GetFormSize());
+  const wxSize client = GetClientSize();
+  if (client.x >= needed.x && client.y >= needed.y) return;
+  const wxRect area = GetWorkArea();
+  if (area.IsEmpty()) return;
+  wxSize size = GetSize() + wxSize(std::max(0, needed.x - client.x), std::max(0, needed.y - client.y));
+  size.DecTo(area.GetSize());
+  // What grows past the area's right or bottom edge moves back onto it.
+  wxPoint at = GetPosition();
+  at.x = std::max(area.x, std::min(at.x, area.GetRight() + 1 - size.x));
+  at.y = std::max(area.y, std::min(at.y, area.GetBottom() + 1 - size.y));
+  SetSize(wxRect(at, size));
+  m_normalRect = GetRect();
 }
 
 void BaseFrameWnd::PlaceOnScreen() {
@@ -54,9 +84,7 @@ void BaseFrameWnd::PlaceOnScreen() {
   // was made, and then opened from the screen's middle into its bottom-right
   // corner: it opens in the middle of the screen it belongs to, no larger
   // than that screen's work area.
-  int index = wxDisplay::GetFromWindow(this);
-  if (index == wxNOT_FOUND) index = 0;
-  const wxRect area = wxDisplay(static_cast<unsigned>(index)).GetClientArea();
+  const wxRect area = GetWorkArea();
   if (area.IsEmpty()) return;
   const wxSize size(std::min(GetSize().x, area.width), std::min(GetSize().y, area.height));
   SetSize(area.x + (area.width - size.x) / 2, area.y + (area.height - size.y) / 2, size.x, size.y);

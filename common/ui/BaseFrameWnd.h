@@ -43,8 +43,11 @@ public:
   virtual bool LoadFrame(const std::wstring& title, long style = wxDEFAULT_FRAME_STYLE,
                          wxWindow* parent = nullptr);
   // Shows the frame in the show state of its stored placement: maximised
-  // when it was closed maximised, otherwise normal. A frame without a stored
-  // placement is first placed in the middle of its screen (PlaceOnScreen).
+  // when it was closed maximised, otherwise normal. Shown the first time, a
+  // frame whose inside is smaller than a form it shows (View::GetFormSize)
+  // first grows to hold it, no larger than the screen's work area; a frame
+  // without a stored placement is then placed in the middle of its screen
+  // (PlaceOnScreen).
   virtual void ShowFrame();
   // Puts the frame in the middle of the screen's work area, made no larger
   // than that area.
@@ -96,6 +99,9 @@ protected:
   std::wstring m_frameName;
 
 private:
+  // The work area of the screen the frame is on (else the first screen).
+  wxRect GetWorkArea() const;
+  void GrowToHoldForms();
   void OnMoveOrSize(wxEvent& event);
   // Bar state and placement, once per frame.
   void SaveState();

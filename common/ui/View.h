@@ -5,6 +5,11 @@
 // GetViewWindow, fill themselves in OnInitialUpdate and reload in OnUpdate.
 // Menu and toolbar commands of the frame reach the frame's active view first,
 // then the frame, then the application.
+//
+// A view that is a form (controls laid out for one size, never scrolled)
+// gives that size from GetFormSize: its frame opens at least that large.
+
+#include <wx/gdicmn.h>
 
 class BaseFrameWnd;
 class Document;
@@ -24,6 +29,12 @@ public:
   // OnUpdate(nullptr, 0, nullptr).
   virtual void OnInitialUpdate();
   virtual void OnUpdate(View* sender, long hint, void* hintObject) {}
+
+  // The size the view's window needs to show all of itself at the current
+  // text size; wxDefaultSize (the default) for a view that scrolls whatever
+  // does not fit, as lists and trees do. Asked once the view is initially
+  // updated.
+  virtual wxSize GetFormSize() { return wxDefaultSize; }
 
   // The nearest BaseFrameWnd up the window's parent chain, or null.
   BaseFrameWnd* GetParentFrame();

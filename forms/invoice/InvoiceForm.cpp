@@ -104,12 +104,16 @@ platform::OleDateTime FromPicker(const wxDateTime& picked, const platform::OleDa
 
 InvoiceForm::InvoiceForm(wxWindow* frame)
     : wxPanel(frame, kTemplateId, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL), m_menu(10000) {
-  SetClientSize(DialogUnits(this).Size(313, 269));
+  SetClientSize(GetFormSize());
   CreateControls();
   BindEvents();
 }
 
 InvoiceForm::~InvoiceForm() = default;
+
+wxSize InvoiceForm::GetFormSize() {
+  return DialogUnits(this).Size(313, 269);
+}
 
 void InvoiceForm::CreateControls() {
   const DialogUnits du(this);

@@ -101,6 +101,8 @@ public:
 
   // Anchors, the controls' texts and columns, then the invoice.
   void OnInitialUpdate() override;
+  // The 313 x 269 dialog units the controls are placed in.
+  wxSize GetFormSize() override;
   // Fills the form from the frame's three values (invoice id, company id,
   // income flag); also after every save. Failures are shown.
   virtual void LoadInvoice();

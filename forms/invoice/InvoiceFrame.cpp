@@ -1,6 +1,5 @@
 #include "forms/invoice/InvoiceFrame.h"
 
-#include <algorithm>
 #include <iterator>
 
 #include "forms/invoice/InvoiceForm.h"
@@ -76,16 +75,7 @@ BaseFrameWnd* CreateInvoiceFrame(wxWindow* parent) {
 
 View* CreateInvoiceFormView(BaseFrameWnd* frame) {
   auto* form = new InvoiceForm(frame);
-  // Without a stored placement the frame fits the form. A stored size that
-  // is smaller than the form at today's text size grows to hold it: the
-  // form never scrolls.
-  const wxSize needed = form->GetSize();
-  if (!WindowPlacement::Load(kWinPosKey, frame->GetFrameName())) {
-    frame->SetClientSize(needed);
-  } else {
-    const wxSize client = frame->GetClientSize();
-    if (client.x < needed.x || client.y < needed.y)
-      frame->SetClientSize(std::max(client.x, needed.x), std::max(client.y, needed.y));
-  }
+  // Without a stored placement the frame fits the form.
+  if (!WindowPlacement::Load(kWinPosKey, frame->GetFrameName())) frame->SetClientSize(form->GetFormSize());
   return form;
 }

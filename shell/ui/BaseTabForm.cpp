@@ -55,6 +55,12 @@ void BaseTabForm::OnInitialUpdate() {
   Layout();
 }
 
+wxSize BaseTabForm::GetFormSize() {
+  // Pages are made after the tab control measured itself.
+  for (const auto& [id, page] : m_pages) page->InvalidateBestSize();
+  return GetBestSize();
+}
+
 void BaseTabForm::FocusFirstField() {
   if (BaseTabPage* page = GetPage(GetCurrentPageId()))
     if (wxWindow* field = FirstField(page)) field->SetFocus();

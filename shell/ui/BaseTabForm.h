@@ -58,6 +58,9 @@ public:
   // Loads the frame's edited object and sets its caption, then lays the form
   // out; concrete forms add their tabs and select a page after calling it.
   void OnInitialUpdate() override;
+  // The form's best size: the tab control around its largest page made so
+  // far, at the page's template size.
+  wxSize GetFormSize() override;
 
   // The page of a tab, created on first use; null for an id without a tab
   // or one the form does not know.

@@ -6,7 +6,13 @@ BaseTabPage::BaseTabPage(uint32_t templateId, wxWindow* parent)
 }
 
 void BaseTabPage::SetTemplateSize(int width, int height) {
-  SetClientSize(DialogUnits(this).Size(width, height));
+  m_templateSize = DialogUnits(this).Size(width, height);
+  SetClientSize(m_templateSize);
+  InvalidateBestSize();
+}
+
+wxSize BaseTabPage::DoGetBestSize() const {
+  return m_templateSize == wxDefaultSize ? wxPanel::DoGetBestSize() : ClientToWindowSize(m_templateSize);
 }
 
 void BaseTabPage::OnSize(wxSizeEvent& event) {

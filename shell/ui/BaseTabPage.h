@@ -39,8 +39,10 @@ public:
   AnchorLayout& GetAnchors() { return m_anchors; }
 
 protected:
-  // The page's size in dialog units, before its controls are laid out.
+  // The page's size in dialog units, before its controls are laid out. It
+  // is the page's best size: the size its controls were placed for.
   void SetTemplateSize(int width, int height);
+  wxSize DoGetBestSize() const override;
   // Records the page and its current size for the anchors.
   void SetUpAnchors() { m_anchors.SetUp(this); }
 
@@ -49,4 +51,5 @@ private:
 
   uint32_t m_templateId;
   AnchorLayout m_anchors;
+  wxSize m_templateSize = wxDefaultSize;  // in pixels at the current text size
 };

@@ -19,6 +19,7 @@
 #include "tests/support/GuiEvents.h"
 #include "shell/ui/BaseSaveFrame.h"
 #include "shell/ui/FormBars.h"
+#include "shell/ui/WindowPlacement.h"
 #include "common/ui/DocTemplate.h"
 #include "common/ui/Document.h"
 #include "common/ui/View.h"
@@ -150,6 +151,66 @@ TEST(FrameGuiTest, FirstOpensOnTheScreen) {
     frame->Destroy();
     Pump();
   }
+}
+
+namespace {
+
+// A view laid out for one size, as the editing forms are.
+class FormView : public PanelView {
+public:
+  FormView(wxWindow* parent, wxSize size) : PanelView(parent), m_size(size) {}
+  wxSize GetFormSize() override { return m_size; }
+
+private:
+  wxSize m_size;
+};
+
+// Shows a frame holding a form, its placement stored before.
+TestFrame* ShowWithForm(const std::wstring& name, const wxRect& stored, wxSize formSize) {
+  WindowPlacement placement;
+  placement.left = stored.x;
+  placement.top = stored.y;
+  placement.right = stored.GetRight() + 1;
+  placement.bottom = stored.GetBottom() + 1;
+  placement.Save(kWinPosKey, name);
+  auto* frame = new TestFrame(name);
+  if (!frame->LoadFrame(L"Form")) return nullptr;
+  auto* view = new FormView(frame, formSize);
+  frame->AddFrameView(view);
+  frame->SetActiveView(view);
+  frame->InitialUpdateFrame();
+  corvane::test::WaitFor([&] { return frame->IsShownOnScreen(); });
+  Pump();
+  return frame;
+}
+
+}  // namespace
+
+// A form larger than the frame's remembered inside opens whole: the frame
+// grows, and moves back onto the screen's work area where it would reach
+// past it; never larger than that area.
+TEST(FrameGuiTest, GrowsToHoldItsFormWithinTheWorkArea) {
+  corvane::test::ShowAFrameFirst();
+  const wxRect area = wxDisplay(0u).GetClientArea();
+  const wxSize form(700, 520);
+  TestFrame* frame =
+      ShowWithForm(L"FormFrameWnd", wxRect(area.GetRight() - 500, area.GetBottom() - 400, 400, 350), form);
+  ASSERT_TRUE(frame);
+  EXPECT_TRUE(corvane::test::WaitFor([&] {
+    const wxSize client = frame->GetActiveView()->GetViewWindow()->GetSize();
+    return client.x >= form.x && client.y >= form.y;
+  })) << frame->GetClientSize().x << "x" << frame->GetClientSize().y;
+  EXPECT_TRUE(area.Contains(frame->GetRect()));
+  frame->Destroy();
+  Pump();
+
+  frame = ShowWithForm(L"HugeFormFrameWnd", wxRect(100, 80, 400, 350), area.GetSize() * 2);
+  ASSERT_TRUE(frame);
+  EXPECT_TRUE(corvane::test::WaitFor([&] { return frame->GetRect() == area; }))
+      << frame->GetRect().x << "," << frame->GetRect().y << " " << frame->GetRect().width << "x"
+      << frame->GetRect().height;
+  frame->Destroy();
+  Pump();
 }
 
 TEST(FrameGuiTest, CannotBeMadeSmallerThan320Pixels) {

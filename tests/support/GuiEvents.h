@@ -8,6 +8,7 @@
 #include <functional>
 
 #include <wx/app.h>
+#include <wx/frame.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -82,6 +83,22 @@ inline bool DragOnScreen(wxWindow* window, wxPoint from, wxPoint to, int steps =
   mouse.MouseMove(from);
   PumpFor(50);
   return PressMoveRelease(mouse, window, from, to, steps, 0);
+}
+
+// Shows a frame once and closes it when it is on the screen. wx learns how
+// wide a window manager's border and title bar are from the first frame it
+// shows, and sizes the frames after it by that: as the programs' frames are
+// sized once their main window is shown.
+inline void ShowAFrameFirst() {
+  static bool shown = false;
+  if (shown) return;
+  shown = true;
+  auto* frame = new wxFrame(nullptr, wxID_ANY, "First");
+  frame->Show();
+  WaitFor([&] { return frame->IsShownOnScreen(); });
+  PumpFor(200);
+  frame->Destroy();
+  PumpEvents();
 }
 
 }  // namespace corvane::test
