@@ -31,6 +31,8 @@ protected:
     InvoiceFormTest::TearDown();
   }
   InvoiceFrame* Open() {
+    // In the program the invoice window opens once the main window is shown.
+    ShowAFrameFirst();
     auto* frame = dynamic_cast<InvoiceFrame*>(m_template.CreateNewFrame(m_document));
     EXPECT_TRUE(frame);
     if (!frame) return nullptr;

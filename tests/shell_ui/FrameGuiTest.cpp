@@ -216,7 +216,7 @@ TEST(FrameGuiTest, GrowsToHoldItsFormWithinTheWorkArea) {
 TEST(FrameGuiTest, CannotBeMadeSmallerThan320Pixels) {
   auto* frame = new TestFrame(L"SmallFrameWnd");
   ASSERT_TRUE(frame->LoadFrame(L"Small"));
-  frame->Show();
+  frame->ShowFrame();
   frame->SetSize(100, 100);
   Pump();
   EXPECT_GE(frame->GetSize().x, 320);
@@ -229,7 +229,7 @@ TEST(FrameGuiTest, ClosingAModifiedFrameAsksFirst) {
   platform::MessageBoxRecorder boxes;
   auto* frame = new TestFrame(L"SaveFrameWnd", false);
   ASSERT_TRUE(frame->LoadFrame(L"Save"));
-  frame->Show();
+  frame->ShowFrame();
   Pump();
 
   frame->Close();  // not modified: closes without a question
@@ -239,7 +239,7 @@ TEST(FrameGuiTest, ClosingAModifiedFrameAsksFirst) {
 
   frame = new TestFrame(L"SaveFrameWnd", false);
   ASSERT_TRUE(frame->LoadFrame(L"Save"));
-  frame->Show();
+  frame->ShowFrame();
   MarkFrameModified(frame->GetStatusBar());  // as a page or control does
   EXPECT_TRUE(frame->IsModified());
 
@@ -268,7 +268,7 @@ TEST(FrameGuiTest, ACancelledExitKeepsTheEditsOfFramesAnsweredNo) {
   TestFrame* frames[] = {new TestFrame(L"ExitFrameWnd"), new TestFrame(L"ExitFrameWnd")};
   for (TestFrame* frame : frames) {
     ASSERT_TRUE(frame->LoadFrame(L"Exit"));
-    frame->Show();
+    frame->ShowFrame();
     frame->SetModified(true);
   }
   Pump();
@@ -375,7 +375,7 @@ TEST(FrameGuiTest, FormBarsShowOneTableInTheMenuAndTheToolbar) {
   };
   auto* frame = new FormFrame;
   ASSERT_TRUE(frame->LoadFrame(L"Form"));
-  frame->Show();
+  frame->ShowFrame();
   Pump();
 
   wxMenu* file = frame->GetMenuBar()->GetMenu(0);
