@@ -27,6 +27,7 @@
 #include "forms/invoice/InvoiceLinesList.h"
 #include "forms/invoice/InvoiceSaveSequence.h"
 #include "platform/MessageBox.h"
+#include "platform/TabOrder.h"
 #include "shell/InvoicesView.h"
 #include "shell/PreviewManager.h"
 #include "shell/ui/StaleSave.h"
@@ -372,7 +373,7 @@ void InvoiceForm::LoadInvoice() {
     m_toAddress->ChangeValue(m_header.to.addressText);
     m_fromAddress->ChangeValue(m_header.from.addressText);
     m_paid->SetValue(m_header.paid);
-    m_paidDate->Enable(m_header.paid);
+    platform::EnableOnTabWay(m_paidDate, m_header.paid);
 
     RefreshLines(false);
     m_header.FillChoices();
@@ -537,7 +538,7 @@ void InvoiceForm::OnDiscountChanged() {
 void InvoiceForm::OnPaidClicked() {
   MarkModified();
   m_header.paid = m_paid->GetValue();
-  m_paidDate->Enable(m_header.paid);
+  platform::EnableOnTabWay(m_paidDate, m_header.paid);
   if (m_header.paid) {
     m_header.paidDate = platform::OleDateTime::Now();
     m_paidDate->SetValue(ToPicker(m_header.paidDate));

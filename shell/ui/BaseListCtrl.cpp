@@ -4,6 +4,7 @@
 
 #include "common/RegistryHelpers.h"
 #include "common/ui/popup_menu.h"
+#include "platform/TabOrder.h"
 #include "shell/ui/ColumnLayout.h"
 
 namespace {
@@ -50,6 +51,8 @@ bool BaseListCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, c
   auto* model = new ListRowsModel(this);
   AssociateModel(model);
   model->DecRef();
+  // Shift+Tab from the rows goes on to the control before the list.
+  platform::KeepHeadersOutOfTabOrder(this);
   Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
     if (!IsContextMenuKey(event)) {
       event.Skip();

@@ -1,11 +1,15 @@
-// Real keys in the invoice window (sent through the X server): Delete in the
+// Real keys in the invoice window (sent through the X server): Tab and
+// Shift+Tab go through the form's controls in their order; Delete in the
 // form's text fields deletes text, in the lines list it deletes the lines.
 #include "InvoiceFormFixture.h"
 
 #include <algorithm>
 #include <vector>
 
+#include <gtk/gtk.h>
+
 #include <wx/app.h>
+#include <wx/checkbox.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -46,16 +50,25 @@ protected:
     InvoiceFormTest::TearDown();
   }
 
-  // A new outgoing invoice with one line, shown, the line selected.
-  InvoiceFrame* OpenWithOneLine() {
+  // A new outgoing (or incoming) invoice, shown.
+  InvoiceFrame* Open(bool income) {
     auto* frame = dynamic_cast<InvoiceFrame*>(m_template.CreateNewFrame(m_document));
     EXPECT_TRUE(frame);
     if (!frame) return nullptr;
-    frame->SetFormArguments(FormArguments{});
+    FormArguments arguments;
+    arguments.income = income;
+    frame->SetFormArguments(arguments);
     DocTemplate::InitialUpdateFrame(frame);
     frame->Show();
     frame->Raise();
     PumpEvents();
+    return frame;
+  }
+
+  // A new outgoing invoice with one line, shown, the line selected.
+  InvoiceFrame* OpenWithOneLine() {
+    InvoiceFrame* frame = Open(false);
+    if (!frame) return nullptr;
     wxCommandEvent command(wxEVT_MENU, InvoiceForm::ID_NEW_LINE);
     command.SetEventObject(frame);
     frame->ProcessWindowEvent(command);
@@ -108,10 +121,99 @@ TEST_F(InvoiceFrameKeysGui, TabFollowsTheFormsLayout) {
   std::vector<int> ids;
   for (int place : visited) ids.push_back(layout[place]);
   // Every field a user types in or chooses from is on the way, in order.
-  for (int id : {InvoiceForm::kFromAddress, InvoiceForm::kChooseClient, InvoiceForm::kToAddress,
-                 InvoiceForm::kDate, InvoiceForm::kPaid, InvoiceForm::kLines, InvoiceForm::kDiscountPercent,
-                 InvoiceForm::kTotal})
+  for (int id :
+       {InvoiceForm::kFromAddress, InvoiceForm::kChooseClient, InvoiceForm::kToAddress, InvoiceForm::kDate,
+        InvoiceForm::kPaid, InvoiceForm::kLines, InvoiceForm::kDiscountPercent, InvoiceForm::kTotal})
     EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id << " is not reached in layout order";
+}
+
+// The form's control that holds the keyboard focus, told by GTK: a choice
+// focuses a button inside it and a date its entry, which wx does not report
+// as the control's own. 0 when no control of the form has it.
+int FocusedControl(InvoiceForm* form) {
+  GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(wxGetTopLevelParent(form)->GetHandle()));
+  if (!focus) return 0;
+  for (wxWindow* child : form->GetChildren()) {
+    GtkWidget* control = child->GetHandle();
+    if (control && (focus == control || gtk_widget_is_ancestor(focus, control))) return child->GetId();
+  }
+  return 0;
+}
+
+// Presses the key as often as the order has stops and gives the control
+// reached after each press.
+std::vector<int> WalkWith(InvoiceForm* form, const std::vector<int>& order, int modifiers) {
+  wxUIActionSimulator keys;
+  std::vector<int> reached;
+  for (size_t press = 0; press < order.size(); ++press) {
+    const GtkWidget* before = gtk_window_get_focus(GTK_WINDOW(wxGetTopLevelParent(form)->GetHandle()));
+    keys.Char(WXK_TAB, modifiers);
+    WaitFor(
+        [&] { return gtk_window_get_focus(GTK_WINDOW(wxGetTopLevelParent(form)->GetHandle())) != before; });
+    reached.push_back(FocusedControl(form));
+  }
+  return reached;
+}
+
+// Tab goes through every control a user can reach, one after the other in
+// the order the form lists them: From, To, the date, payment, delay,
+// template, the lines and the footer, and from the total round to the
+// first; Shift+Tab goes the same way back, from the lines straight to the
+// template (not onto the lines' column headers). The name boxes beside
+// "..." pass the focus on to their button; the paid date is on the way
+// once the invoice is paid.
+TEST_F(InvoiceFrameKeysGui, TabAndShiftTabGoThroughEveryControlInTheFormsOrder) {
+  // Below the parties both kinds of invoice have the same controls.
+  const std::vector<int> below = {
+      InvoiceForm::kDate,     InvoiceForm::kPaid,  InvoiceForm::kPaidDate,   InvoiceForm::kDays,
+      InvoiceForm::kTemplate, InvoiceForm::kLines, InvoiceForm::kWithoutTax, InvoiceForm::kDiscountPercent,
+      InvoiceForm::kDiscount, InvoiceForm::kTax,   InvoiceForm::kTotal};
+  auto withBelow = [&](std::vector<int> parties) {
+    parties.insert(parties.end(), below.begin(), below.end());
+    return parties;
+  };
+  struct Case {
+    bool income;
+    std::vector<int> order;
+  };
+  const Case cases[] = {
+      {false, withBelow({InvoiceForm::kFromMyCompany, InvoiceForm::kFromAddresses, InvoiceForm::kFromAddress,
+                         InvoiceForm::kChooseClient, InvoiceForm::kToAddresses, InvoiceForm::kToAddress})},
+      {true, withBelow({InvoiceForm::kChooseSupplier, InvoiceForm::kFromAddresses, InvoiceForm::kFromAddress,
+                        InvoiceForm::kToMyCompany, InvoiceForm::kToAddresses, InvoiceForm::kToAddress})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.income ? "incoming" : "outgoing");
+    InvoiceFrame* frame = c.income ? Open(true) : OpenWithOneLine();
+    ASSERT_TRUE(frame);
+    ASSERT_TRUE(WaitFor([&] { return frame->IsActive(); }));
+    InvoiceForm* form = frame->GetForm();
+    // Paid, with the keys: the paid date joins the way.
+    auto* paid = dynamic_cast<wxCheckBox*>(form->FindWindow(InvoiceForm::kPaid));
+    paid->SetFocus();
+    ASSERT_TRUE(WaitFor([&] { return FocusedControl(form) == InvoiceForm::kPaid; }));
+    wxUIActionSimulator keys;
+    keys.Char(' ');
+    ASSERT_TRUE(
+        WaitFor([&] { return paid->GetValue() && form->FindWindow(InvoiceForm::kPaidDate)->IsEnabled(); }));
+
+    const std::vector<int>& order = c.order;
+    form->FindWindow(order.front())->SetFocus();
+    ASSERT_TRUE(WaitFor([&] { return FocusedControl(form) == order.front(); }));
+    std::vector<int> forward(order.begin() + 1, order.end());
+    forward.push_back(order.front());
+    EXPECT_EQ(WalkWith(form, order, wxMOD_NONE), forward);
+
+    form->FindWindow(order.back())->SetFocus();
+    ASSERT_TRUE(WaitFor([&] { return FocusedControl(form) == order.back(); }));
+    std::vector<int> backward(order.rbegin() + 1, order.rend());
+    backward.push_back(order.back());
+    EXPECT_EQ(WalkWith(form, order, wxMOD_SHIFT), backward);
+
+    frame->SetModified(false);
+    frame->Destroy();
+    PumpEvents();
+  }
 }
 
 // Delete deletes the character after the caret in each text field, with a
