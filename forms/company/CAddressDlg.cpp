@@ -9,6 +9,7 @@
 #include "common/ui/AmountFormat.h"
 #include "common/ui/TextLength.h"
 #include "common/ui/EditInputRules.h"
+#include "common/ui/FocusFrame.h"
 #include "forms/company/NameRefusal.h"
 #include "forms/dialogs/DialogMessages.h"
 #include "platform/ComboDropDown.h"
@@ -55,6 +56,7 @@ void CAddressDlg::CreateControls() {
   m_country = combo(kCountry, 80, 105, 175);
   label(L"&Display:", 123);
   m_display = new wxTextCtrl(this, kDisplay, wxEmptyString, du.Point(80, 123), du.Size(175, 40), wxTE_MULTILINE);
+  ShowFocusFrame(m_display);
   m_manual = new wxCheckBox(this, kManualDisplay, L"Let me edit the Address Display", du.Point(80, 166),
                             du.Size(175, 10));
   new wxButton(this, platform::IDOK, L"OK", du.Point(150, 181), du.Size(50, 14));

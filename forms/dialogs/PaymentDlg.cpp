@@ -10,6 +10,7 @@
 #include "platform/MessageBox.h"
 #include "common/ui/AmountFormat.h"
 #include "common/ui/CBaseEdit.h"
+#include "common/ui/FocusFrame.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ void PaymentDlg::CreateControls() {
   auto* description = new CBaseEdit(this, kDescription, kInputText, kCheckNone, du.Point(50, 23),
                                     du.Size(210, 30), wxTE_MULTILINE);
   description->SetLimits(FieldLimits::Text(L"Description", 255));  // DESCRIPTION
+  ShowFocusFrame(description);
   m_description = description;
   new wxStaticText(this, wxID_ANY, L"Reference:", du.Point(7, 60), du.Size(40, 8));
   m_reference =

@@ -7,6 +7,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
 #include "common/ui/CBaseEdit.h"
+#include "common/ui/FocusFrame.h"
 
 RefDataEdit2Dlg::RefDataEdit2Dlg(int32_t objectId, int kind, wxWindow* parent)
     : BaseDialog(kTemplateId, parent, L"Edit"), m_objectId(objectId), m_table(kind) {
@@ -22,6 +23,7 @@ RefDataEdit2Dlg::RefDataEdit2Dlg(int32_t objectId, int kind, wxWindow* parent)
   m_firstEdit->SetLimits(m_table.FirstLimits());
   m_secondEdit->SetLimits(m_table.SecondLimits());
   m_browseButton = new wxButton(this, kBrowseButton, L"...", du.Point(203, 25), du.Size(22, 12));
+  ShowFocusFrame(m_browseButton);
   new wxButton(this, platform::IDOK, L"OK", du.Point(120, 57), du.Size(50, 14));
   new wxButton(this, platform::IDCANCEL, L"Cancel", du.Point(175, 57), du.Size(50, 14));
   Bind(
@@ -31,6 +33,8 @@ RefDataEdit2Dlg::RefDataEdit2Dlg(int32_t objectId, int kind, wxWindow* parent)
 
 bool RefDataEdit2Dlg::OnInitDialog() {
   m_browseButton->Show(m_table.BrowsesForFile());
+  // The file name ends short of its "...", which is framed while it has the focus.
+  if (m_table.BrowsesForFile()) m_secondEdit->SetSize(DialogUnits(this).Size(101, 12));
   if (m_table.IsKnown()) {
     const RefDataEditTexts texts = m_table.EditTexts();
     SetTitle(m_objectId == 0 ? texts.captionNew : texts.captionEdit);

@@ -15,6 +15,7 @@
 #include "common/ui/AmountFormat.h"
 #include "common/ui/CBaseEdit.h"
 #include "common/ui/ChosenTextBox.h"
+#include "common/ui/FocusFrame.h"
 #include "common/ui/ThemeColours.h"
 #include "data/DbException.h"
 #include "data/TransactionScope.h"
@@ -132,6 +133,7 @@ void InvoiceForm::CreateControls() {
     auto* block = new CBaseEdit(this, id, kInputText, kCheckNone, du.Point(p.x, p.y),
                                 du.Size(p.width, p.height), wxTE_MULTILINE);
     block->SetLimits(FieldLimits::Text(name, 400));
+    ShowFocusFrame(block);
     return block;
   };
   auto amount = [&](int id, Place p, uint32_t inputType, long style) {

@@ -4,18 +4,22 @@
 #include "InvoiceFormFixture.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include <gtk/gtk.h>
 
 #include <wx/app.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/image.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 #include "common/ui/CBaseEdit.h"
 #include "common/ui/DocTemplate.h"
 #include "common/ui/Document.h"
+#include "common/ui/FocusFrame.h"
 #include "forms/invoice/InvoiceForm.h"
 #include "forms/invoice/InvoiceFormDialogs.h"
 #include "forms/invoice/InvoiceFrame.h"
@@ -24,6 +28,7 @@
 #include "shell/FormArguments.h"
 #include "shell/ui/BaseSaveFrame.h"
 #include "GuiEvents.h"
+#include "ScreenPixels.h"
 
 namespace corvane::test {
 namespace {
@@ -50,13 +55,14 @@ protected:
     InvoiceFormTest::TearDown();
   }
 
-  // A new outgoing (or incoming) invoice, shown.
-  InvoiceFrame* Open(bool income) {
+  // A new outgoing (or incoming) invoice, shown; for a client when one is given.
+  InvoiceFrame* Open(bool income, int32_t clientId = 0) {
     auto* frame = dynamic_cast<InvoiceFrame*>(m_template.CreateNewFrame(m_document));
     EXPECT_TRUE(frame);
     if (!frame) return nullptr;
     FormArguments arguments;
     arguments.income = income;
+    arguments.companyId = clientId;
     frame->SetFormArguments(arguments);
     DocTemplate::InitialUpdateFrame(frame);
     frame->Show();
@@ -214,6 +220,92 @@ TEST_F(InvoiceFrameKeysGui, TabAndShiftTabGoThroughEveryControlInTheFormsOrder) 
     frame->Destroy();
     PumpEvents();
   }
+}
+
+// The share of the ring of pixels around the control, as wide as the focus
+// frame, that the screen shows in the focus frame's colour.
+double FramedShare(wxWindow* control) {
+  const wxRect inner = control->GetScreenRect();
+  const wxRect outer = wxRect(inner).Inflate(kFocusFrameWidth);
+  const wxImage image = ReadScreen(outer);
+  if (!image.IsOk()) return 0.0;
+  const wxColour frame = FocusFrameColour(control->GetParent()->GetBackgroundColour());
+  auto near = [](int a, int b) { return std::abs(a - b) <= 8; };
+  int ring = 0;
+  int framed = 0;
+  for (int y = 0; y < outer.height; ++y)
+    for (int x = 0; x < outer.width; ++x) {
+      if (inner.Contains(outer.x + x, outer.y + y)) continue;
+      ++ring;
+      if (near(image.GetRed(x, y), frame.Red()) && near(image.GetGreen(x, y), frame.Green()) &&
+          near(image.GetBlue(x, y), frame.Blue()))
+        ++framed;
+    }
+  return ring == 0 ? 0.0 : static_cast<double>(framed) / ring;
+}
+
+// Whether the screen shows the control framed (nearly all of the ring) or
+// not (hardly any of it), once it has been drawn.
+bool ShowsFramed(wxWindow* control, bool framed) {
+  return WaitFor([&] { return framed ? FramedShare(control) > 0.9 : FramedShare(control) < 0.05; });
+}
+
+// Where the keys are can be seen on the controls whose own look hardly
+// shows it: the address boxes (read-only or not) and the "..." button are
+// framed in the theme's selection colour while they hold the focus, and
+// only then. Framed, they work as before: the read-only box takes no
+// typing, the writable one does, and a click still gives a box the focus.
+TEST_F(InvoiceFrameKeysGui, TheAddressBoxesAndTheChooseButtonAreFramedWhileTheyHoldTheFocus) {
+  InvoiceFrame* frame = Open(false, m_clientId);
+  ASSERT_TRUE(frame);
+  ASSERT_TRUE(WaitFor([&] { return frame->IsActive(); }));
+  InvoiceForm* form = frame->GetForm();
+  // A stored address of the client: its block is read-only.
+  auto* addresses = dynamic_cast<wxChoice*>(form->FindWindow(InvoiceForm::kToAddresses));
+  const int office = addresses->FindString(L"Office");
+  ASSERT_NE(office, wxNOT_FOUND);
+  addresses->SetSelection(office);
+  wxCommandEvent chosen(wxEVT_CHOICE, InvoiceForm::kToAddresses);
+  chosen.SetEventObject(addresses);
+  chosen.SetInt(office);
+  addresses->ProcessWindowEvent(chosen);
+  auto* from = dynamic_cast<wxTextCtrl*>(form->FindWindow(InvoiceForm::kFromAddress));
+  auto* choose = form->FindWindow(InvoiceForm::kChooseClient);
+  auto* to = dynamic_cast<wxTextCtrl*>(form->FindWindow(InvoiceForm::kToAddress));
+  ASSERT_FALSE(to->IsEditable());
+  ASSERT_EQ(to->GetValue(), kOfficeBox);
+
+  from->SetFocus();
+  ASSERT_TRUE(WaitFor([&] { return FocusedControl(form) == InvoiceForm::kFromAddress; }));
+  EXPECT_TRUE(ShowsFramed(from, true));
+  EXPECT_TRUE(ShowsFramed(choose, false));
+  EXPECT_TRUE(ShowsFramed(to, false));
+  wxUIActionSimulator keys;
+  keys.Char('p');
+  EXPECT_TRUE(WaitFor([&] { return from->GetValue() == L"p"; })) << from->GetValue();
+
+  keys.Char(WXK_TAB);
+  ASSERT_TRUE(WaitFor([&] { return FocusedControl(form) == InvoiceForm::kChooseClient; }));
+  EXPECT_TRUE(ShowsFramed(choose, true));
+  EXPECT_TRUE(ShowsFramed(from, false));
+
+  keys.Char(WXK_TAB);
+  keys.Char(WXK_TAB);
+  ASSERT_TRUE(WaitFor([&] { return FocusedControl(form) == InvoiceForm::kToAddress; }));
+  EXPECT_TRUE(ShowsFramed(to, true));
+  EXPECT_TRUE(ShowsFramed(choose, false));
+  keys.Char('x');
+  PumpFor(100);
+  EXPECT_EQ(to->GetValue(), kOfficeBox);
+  EXPECT_FALSE(to->IsEditable());
+
+  // The mouse: a click in the From box takes the focus and the frame there.
+  keys.MouseMove(from->GetScreenRect().GetPosition() + wxPoint(10, 10));
+  PumpFor(50);
+  keys.MouseClick();
+  ASSERT_TRUE(WaitFor([&] { return FocusedControl(form) == InvoiceForm::kFromAddress; }));
+  EXPECT_TRUE(ShowsFramed(from, true));
+  EXPECT_TRUE(ShowsFramed(to, false));
 }
 
 // Delete deletes the character after the caret in each text field, with a
