@@ -81,6 +81,20 @@ CLeftView::CLeftView(wxWindow* parent)
                  wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxTR_SINGLE | wxBORDER_SUNKEN) {
   Bind(wxEVT_TREE_SEL_CHANGED, &CLeftView::OnSelectionChanged, this);
   Bind(wxEVT_TREE_ITEM_EXPANDING, &CLeftView::OnItemExpanding, this);
+  // Return or a click on the selected node shows it when the pane shows
+  // another kind (at start, the selected first node shows nothing yet).
+  Bind(wxEVT_TREE_ITEM_ACTIVATED, [this](wxTreeEvent& event) {
+    event.Skip();
+    ShowSelectedNode();
+  });
+  Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
+    event.Skip();
+    int flags = 0;
+    const wxTreeItemId node = HitTest(event.GetPosition(), flags);
+    if (node.IsOk() && node == GetSelection() &&
+        (flags & (wxTREE_HITTEST_ONITEMLABEL | wxTREE_HITTEST_ONITEMICON)))
+      CallAfter([this] { ShowSelectedNode(); });
+  });
   Bind(wxEVT_RIGHT_DOWN, &CLeftView::OnRightDown, this);
   Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) { ShowContextMenu(); });
   Bind(EVT_CORVANE_MESSAGE, &CLeftView::OnMessage, this);
@@ -141,6 +155,16 @@ void CLeftView::OnInitialUpdate() {
   AddNode(hidden, L"Clients", kImageClients, navigation::kClients);
   AddNode(hidden, L"Price Lists", kImagePriceLists, navigation::kPriceLists);
   AddNode(hidden, L"Finance Info", kImageFinance, navigation::kFinanceInfo);
+  // The keys start on the first node, selected: the right pane stays empty
+  // (no list is read) until a node is chosen, with the arrows, Return or a
+  // click.
+  SelectQuietly(m_inventoryNode);
+  SetFocus();
+}
+
+void CLeftView::ShowSelectedNode() {
+  const wxTreeItemId node = GetSelection();
+  if (node.IsOk() && GetNodeKind(node) != m_paneKind) OnNodeSelected(node);
 }
 
 wxTreeItemId CLeftView::AddNode(const wxTreeItemId& parent, const std::wstring& text, int image,

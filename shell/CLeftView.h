@@ -22,7 +22,8 @@ public:
   explicit CLeftView(wxWindow* parent);
 
   wxWindow* GetViewWindow() override { return this; }
-  // Builds the image list, the context menu and the five roots.
+  // Builds the image list, the context menu and the five roots; the first
+  // root is selected, without a list read for it, and the tree has the keys.
   void OnInitialUpdate() override;
 
   // The width the tree needs to show its roots' names whole.
@@ -51,6 +52,9 @@ public:
   // What a change of the selection to the node does (also called by the
   // selection event).
   void OnNodeSelected(const wxTreeItemId& node);
+  // Shows the selected node when the right pane shows a kind of its own or
+  // none yet.
+  void ShowSelectedNode();
   void ShowContextMenu();
   // The selected item group: deleted after the question, in one unit of work.
   void DeleteSelectedGroup();

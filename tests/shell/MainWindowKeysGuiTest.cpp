@@ -1,13 +1,16 @@
-// The main window's splitter dragged with the real mouse (through the X
-// server).
+// The main window with the real mouse and keys (through the X server): the
+// splitter dragged, the tree's first steps, the key lights.
 #include <gtest/gtest.h>
 
 #include <wx/splitter.h>
 #include <wx/statusbr.h>
 #include <wx/uiaction.h>
 
+#include "shell/CItemsView.h"
 #include "shell/CLeftView.h"
 #include "shell/CMainFrame.h"
+#include "shell/CQuennetView.h"
+#include "shell/InvoicesView.h"
 #include "shell/NavigationRules.h"
 #include "tests/shell/ShellFixtures.h"
 #include "GuiEvents.h"
@@ -50,6 +53,62 @@ TEST_F(MainWindowKeysGuiTest, TheSashDraggedToTheLeftEdgeStopsAtTheLeastTreeWidt
   corvane::test::PumpFor(200);
   EXPECT_EQ(splitter->GetSashPosition(), navigation::kMinimumPaneWidth);
   EXPECT_TRUE(Tree()->IsShownOnScreen());
+}
+
+// Whether the keyboard focus is in the window or a window inside it.
+bool HasFocusIn(wxWindow* window) {
+  for (wxWindow* at = wxWindow::FindFocus(); at; at = at->GetParent())
+    if (at == window) return true;
+  return false;
+}
+
+// At start the tree has the keys, its first node selected and drawn so, and
+// the right pane shows nothing yet (no list is read): Return shows the
+// selected node's list, the arrows move on to the next node's, Tab goes on
+// to the list and Shift+Tab back to the tree.
+TEST_F(MainWindowKeysGuiTest, TheTreeStartsWithTheKeysOnItsFirstNode) {
+  ASSERT_EQ(Start(), Result::Started);
+  MainFrame()->Raise();
+  ASSERT_TRUE(corvane::test::WaitFor([&] { return MainFrame()->IsActive(); }));
+  CLeftView* tree = Tree();
+  EXPECT_TRUE(corvane::test::WaitFor([&] { return wxWindow::FindFocus() == tree; }));
+  EXPECT_EQ(tree->GetSelection(), tree->GetInventoryNode());
+  EXPECT_NE(dynamic_cast<CQuennetView*>(MainFrame()->GetRightView()), nullptr);
+  EXPECT_EQ(tree->GetPaneKind(), navigation::kNoKind);
+
+  wxUIActionSimulator keys;
+  keys.Char(WXK_RETURN);
+  EXPECT_TRUE(corvane::test::WaitFor(
+      [&] { return dynamic_cast<CItemsView*>(MainFrame()->GetRightView()) != nullptr; }));
+  keys.Char(WXK_DOWN);
+  EXPECT_TRUE(corvane::test::WaitFor(
+      [&] { return dynamic_cast<InvoicesView*>(MainFrame()->GetRightView()) != nullptr; }));
+  EXPECT_EQ(tree->GetSelection(), tree->GetInvoicesNode());
+
+  wxWindow* list = MainFrame()->GetRightView()->GetViewWindow();
+  keys.Char(WXK_TAB);
+  EXPECT_TRUE(corvane::test::WaitFor([&] { return HasFocusIn(list); }));
+  keys.Char(WXK_TAB, wxMOD_SHIFT);
+  EXPECT_TRUE(corvane::test::WaitFor([&] { return wxWindow::FindFocus() == tree; }));
+}
+
+// A click on the node selected at start shows its list, as a click on any
+// other node does.
+TEST_F(MainWindowKeysGuiTest, AClickOnTheFirstNodeShowsItsList) {
+  ASSERT_EQ(Start(), Result::Started);
+  MainFrame()->Raise();
+  ASSERT_TRUE(corvane::test::WaitFor([&] { return MainFrame()->IsActive(); }));
+  CLeftView* tree = Tree();
+  ASSERT_EQ(tree->GetSelection(), tree->GetInventoryNode());
+  wxRect label;
+  ASSERT_TRUE(tree->GetBoundingRect(tree->GetInventoryNode(), label, true));
+  wxUIActionSimulator mouse;
+  mouse.MouseMove(tree->ClientToScreen(label.GetPosition() + wxPoint(label.width / 2, label.height / 2)));
+  corvane::test::PumpFor(50);
+  mouse.MouseClick();
+  EXPECT_TRUE(corvane::test::WaitFor(
+      [&] { return dynamic_cast<CItemsView*>(MainFrame()->GetRightView()) != nullptr; }));
+  EXPECT_EQ(tree->GetPaneKind(), navigation::kInventory);
 }
 
 // The key indicators of the status bar: with the keyboard's scroll lock
