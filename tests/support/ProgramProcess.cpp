@@ -45,19 +45,11 @@ std::string Title(Display* display, Window window) {
 
 // Calls `found` with each viewable window of the process and its title.
 void VisitWindows(Display* display, pid_t pid, const std::function<void(Window, const std::string&)>& found) {
-  const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", True);
-  const Atom nameAtom = XInternAtom(display, "_NET_WM_NAME", True);
-  const Atom utf8 = XInternAtom(display, "UTF8_STRING", True);
-  auto property = [&](Window window, Atom name, Atom type, long length) {
-    return Property(display, window, name, type, length);
-  };
   std::function<void(Window)> visit = [&](Window window) {
-    const std::string owner = property(window, pidAtom, XA_CARDINAL, 1);
-    if (owner.size() == sizeof(long) &&
-        static_cast<pid_t>(*reinterpret_cast<const long*>(owner.data())) == pid) {
+    if (IsOfProcess(display, window, pid)) {
       XWindowAttributes attributes;
       if (XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable)
-        found(window, property(window, nameAtom, utf8, 1024));
+        found(window, Title(display, window));
     }
     Window root, parent, *children = nullptr;
     unsigned int childCount = 0;
@@ -66,6 +58,15 @@ void VisitWindows(Display* display, pid_t pid, const std::function<void(Window, 
     if (children) XFree(children);
   };
   visit(DefaultRootWindow(display));
+}
+
+// Raises the window and gives it the focus; false when there is none.
+bool RaiseAndFocus(Display* display, Window window) {
+  if (window == None) return false;
+  XRaiseWindow(display, window);
+  XSetInputFocus(display, window, RevertToParent, CurrentTime);
+  XSync(display, False);
+  return true;
 }
 
 // A connection to a display, closed when it goes.
@@ -227,11 +228,7 @@ bool PrivateDesktop::Focus(pid_t pid, const std::string& title) const {
   ForEachClient(x.display, pid, [&](Window window, const std::string& name) {
     if (name == title && target == None) target = window;
   });
-  if (target == None) return false;
-  XRaiseWindow(x.display, target);
-  XSetInputFocus(x.display, target, RevertToParent, CurrentTime);
-  XSync(x.display, False);
-  return true;
+  return RaiseAndFocus(x.display, target);
 }
 
 void PrivateDesktop::PressKey(const std::string& keysym, bool alt) const {
@@ -248,27 +245,20 @@ void PrivateDesktop::PressKey(const std::string& keysym, bool alt) const {
 
 std::vector<std::string> WindowTitles(pid_t pid) {
   std::vector<std::string> titles;
-  Display* display = XOpenDisplay(nullptr);
-  if (!display) return titles;
-  VisitWindows(display, pid, [&](Window, const std::string& title) { titles.push_back(title); });
-  XCloseDisplay(display);
+  Connection x("");
+  if (!x.display) return titles;
+  VisitWindows(x.display, pid, [&](Window, const std::string& title) { titles.push_back(title); });
   return titles;
 }
 
 bool FocusWindow(pid_t pid, const std::string& title) {
-  Display* display = XOpenDisplay(nullptr);
-  if (!display) return false;
+  Connection x("");
+  if (!x.display) return false;
   Window target = None;
-  VisitWindows(display, pid, [&](Window window, const std::string& name) {
+  VisitWindows(x.display, pid, [&](Window window, const std::string& name) {
     if (name == title && target == None) target = window;
   });
-  if (target != None) {
-    XRaiseWindow(display, target);
-    XSetInputFocus(display, target, RevertToParent, CurrentTime);
-    XSync(display, False);
-  }
-  XCloseDisplay(display);
-  return target != None;
+  return RaiseAndFocus(x.display, target);
 }
 
 }  // namespace corvane::test
