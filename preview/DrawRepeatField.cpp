@@ -37,7 +37,7 @@ void CDrawRepeatField::ClearText() {
 
 void CDrawRepeatField::Draw(int32_t page, Canvas& dc) const {
   const double rowHeight = GetBottom() - GetTop();
-  const size_t count = std::min<size_t>(std::max<int32_t>(m_rowLimit, 0), m_rows.size());
+  const size_t count = ShownRowCount();
   for (size_t row = 0; row < count; ++row) {
     DrawRow(page, dc, GetTop() + row * rowHeight, GetTop() + (row + 1) * rowHeight, m_rows[row]);
   }

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <algorithm>
 #include <vector>
 
 #include "preview/DrawField.h"
@@ -26,6 +27,8 @@ public:
   void AddRow(const std::wstring& text) { m_rows.push_back(text); }
   const std::vector<std::wstring>& GetRows() const { return m_rows; }
   int32_t GetRowLimit() const { return m_rowLimit; }
+  // The rows shown: min(row limit, row count), none for a limit below 0.
+  size_t ShownRowCount() const { return std::min<size_t>(std::max<int32_t>(m_rowLimit, 0), m_rows.size()); }
   void SetRowLimit(int32_t limit) { m_rowLimit = limit; }
 
 private:

@@ -21,7 +21,7 @@ PaperSize ReportPaperSize(const CReportGenerator& report) {
       double bottom = std::max(object->GetTop(), object->GetBottom());
       if (object->GetKind() == kDrawRepeatField) {
         const auto& field = static_cast<const CDrawRepeatField&>(*object);
-        const size_t rows = std::min<size_t>(std::max(field.GetRowLimit(), 0), field.GetRows().size());
+        const size_t rows = field.ShownRowCount();
         bottom = field.GetTop() +
                  static_cast<double>(std::max<size_t>(rows, 1)) * (field.GetBottom() - field.GetTop());
       }
@@ -60,8 +60,7 @@ size_t OperationsOnLargestPage(const CReportGenerator& report) {
     size_t operations = 0;
     for (const auto& object : page->Objects()) {
       if (object->GetKind() == kDrawRepeatField) {
-        const auto& field = static_cast<const CDrawRepeatField&>(*object);
-        operations += std::min<size_t>(std::max(field.GetRowLimit(), 0), field.GetRows().size());
+        operations += static_cast<const CDrawRepeatField&>(*object).ShownRowCount();
       } else if (object->GetKind() == kDrawGrid) {
         const auto& grid = static_cast<const CDrawGrid&>(*object);
         operations += std::min<size_t>(std::max(grid.GetCapacity(), 0), grid.GetLines().size());
