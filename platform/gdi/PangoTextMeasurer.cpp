@@ -251,8 +251,8 @@ std::unique_ptr<PangoTextMeasurer::Shortcut> PangoTextMeasurer::MakeShortcut(con
   auto direct = std::make_unique<DirectShaper>(shortcut->word->analysis.font);
   bool same = direct->font != nullptr;
   const std::pair<PangoItem*, const char*> samples[] = {
-      {shortcut->word, "AVAST Wolf, Te office fjord Yo 1.234,56 -7 \"Tr\""},
-      {shortcut->signs, "1.234,56 -7.0 (11) 2024/07 %"}};
+      {shortcut->word, "AVAST Wolf, Te office fjord Yo 1.234,56 -7 \"Tr\" \u00e9 \u00df \u0141\u00a0\u20ac \u2026 \u2013 \u201cx\u201d \u201ey\u201c \u2022"},
+      {shortcut->signs, "1.234,56 -7.0 (11) 2024/07 % \u20ac\u00a05 \u2026 \u2013 \u00bd \u2022"}};
   for (const auto& [item, text] : samples) {
     if (!same) break;
     const std::string utf8 = text;
