@@ -5,7 +5,7 @@
 //    many middle pages as they need and a last page;
 //  - small invoices (20, 50 and 100 lines) on the invoice road, the ones
 //    printed most.
-// Beside each stand three floors that draw the same strings in the same
+// Beside each stand four floors that draw the same strings in the same
 // faces, at the em the engine prints and at the same places, on pages of the
 // same size into a PDF:
 //  - pango: one layout, its font set when the font changes, each string
@@ -14,15 +14,20 @@
 //    (cairo_scaled_font_text_to_glyphs, no shaping), the glyphs of a page
 //    drawn in one cairo_show_glyphs per font, as the engine gathers them;
 //  - shaped: each string shaped by HarfBuzz (hb_shape), the glyphs of a page
-//    drawn in one cairo_show_glyphs per font.
+//    drawn in one cairo_show_glyphs per font;
+//  - shaped on the grid: the same, each glyph's advance and offset rounded
+//    to whole page units, where the engine's layout (pango's, rounding its
+//    positions) puts them. Cairo writes a glyph off its font's advance with
+//    a number of its own, so this floor's PDF carries the engine's numbers
+//    and costs cairo what the engine's positions cost it.
 // The fonts of every floor are set up before the clock starts, as the
 // engine keeps its fonts set up for the process. The runs take turns with
 // their floors, so that both see the same load; the figures are min and
 // median. Every run names its items anew, so that the engine shapes
 // them as it would a new invoice's; their numbers recur, as prices and
 // quantities do. Each case writes its own PDFs (invoice-1000.pdf, paged.pdf,
-// invoice-20.pdf, ..., each floor's beside as .pango.pdf, .cairo.pdf and
-// .shaped.pdf).
+// invoice-20.pdf, ..., each floor's beside as .pango.pdf, .cairo.pdf,
+// .shaped.pdf and .grid.pdf).
 //
 //   preview_render [line count] [repetitions] [folder to keep the PDFs in]
 
@@ -59,7 +64,7 @@ double MillisecondsSince(Clock::time_point start) {
 }
 
 struct Times {
-  std::vector<double> load, layout, render, total, pango, cairo, shaped;
+  std::vector<double> load, layout, render, total, pango, cairo, shaped, grid;
   int pages = 0;
   size_t strings = 0;
   uintmax_t bytes = 0;
@@ -348,9 +353,11 @@ double PlainCairoFloor(const Pages& pages, FloorFonts& fonts, const preview::Pap
 }
 
 // The shaped floor: HarfBuzz shapes each string (kerning, ligatures, the
-// font's own advances), its glyphs placed from the string's baseline.
+// font's own advances), its glyphs placed from the string's baseline; on the
+// grid, every advance and offset is rounded to whole page units.
 double ShapedFloor(const Pages& pages, FloorFonts& fonts, const preview::PaperSize& paper, int unitsPerInch,
-                   const std::filesystem::path& pdfPath) {
+                   const std::filesystem::path& pdfPath, bool onGrid) {
+  const auto place = [onGrid](double units) { return onGrid ? std::round(units) : units; };
   return TimePdf(paper, unitsPerInch, pdfPath, [&](cairo_t* cr) {
     PageGlyphs gathered(cr);
     hb_buffer_t* buffer = hb_buffer_create();
@@ -370,9 +377,9 @@ double ShapedFloor(const Pages& pages, FloorFonts& fonts, const preview::PaperSi
         double x = text->x;
         const double y = text->y + font.ascent;
         for (unsigned i = 0; i < count; ++i) {
-          gathered.Glyphs().push_back(
-              {infos[i].codepoint, x + positions[i].x_offset * scale, y - positions[i].y_offset * scale});
-          x += positions[i].x_advance * scale;
+          gathered.Glyphs().push_back({infos[i].codepoint, x + place(positions[i].x_offset * scale),
+                                       y - place(positions[i].y_offset * scale)});
+          x += place(positions[i].x_advance * scale);
         }
       }
       gathered.EndPage();
@@ -382,7 +389,7 @@ double ShapedFloor(const Pages& pages, FloorFonts& fonts, const preview::PaperSi
 }
 
 // Renders the report into <folder>/<name>.pdf and each floor into
-// <name>.pango.pdf, <name>.cairo.pdf and <name>.shaped.pdf.
+// <name>.pango.pdf, <name>.cairo.pdf, <name>.shaped.pdf and <name>.grid.pdf.
 void Render(CReportGenerator& report, const std::filesystem::path& folder, const std::string& name,
             Times& times) {
   const std::filesystem::path pdfPath = folder / (name + ".pdf");
@@ -405,7 +412,8 @@ void Render(CReportGenerator& report, const std::filesystem::path& folder, const
   fonts.Prepare(pages);
   times.pango.push_back(PangoFloor(pages, fonts, paper, 600, folder / (name + ".pango.pdf")));
   times.cairo.push_back(PlainCairoFloor(pages, fonts, paper, 600, folder / (name + ".cairo.pdf")));
-  times.shaped.push_back(ShapedFloor(pages, fonts, paper, 600, folder / (name + ".shaped.pdf")));
+  times.shaped.push_back(ShapedFloor(pages, fonts, paper, 600, folder / (name + ".shaped.pdf"), false));
+  times.grid.push_back(ShapedFloor(pages, fonts, paper, 600, folder / (name + ".grid.pdf"), true));
 }
 
 // The invoice road: read the template, bind the data.
@@ -463,6 +471,7 @@ void Print(const std::string& road, const Times& times) {
   PrintFloor("pango floor", times.pango, times);
   PrintFloor("plain cairo", times.cairo, times);
   PrintFloor("shaped floor", times.shaped, times);
+  PrintFloor("on the grid", times.grid, times);
   const double perString = times.strings ? Min(times.total) * 1000.0 / times.strings : 0.0;
   std::printf("%-12s per string %6.2f us (min)\n", "", perString);
 }
