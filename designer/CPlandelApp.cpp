@@ -1,6 +1,5 @@
 #include "designer/CPlandelApp.h"
 
-#include <clocale>
 #include <exception>
 
 #include <wx/aboutdlg.h>
@@ -17,6 +16,7 @@
 #include "designer/SkinLibrary.h"
 #include "designer/bars/CDiagramPropertyBar.h"
 #include "platform/CommandLine.h"
+#include "platform/LocaleFormat.h"
 #include "platform/MessageBox.h"
 #include "platform/TerminateSignals.h"
 
@@ -36,8 +36,10 @@ CPlandelApp::CPlandelApp() = default;
 bool DesignerApp::OnInit() {
   SetAppName(kAppTitle);
   SetAppDisplayName(kWindowTitle);
-  // GTK set the process locale from the environment; numbers we store stay in C.
-  std::setlocale(LC_NUMERIC, "C");
+  // The toolkit's own texts (the buttons of a question, the file and print
+  // dialogs) in the user's language, as the main program has them; numbers
+  // we store stay in C.
+  platform::UseUserLocaleForControls();
   // The optional skinning library is looked up once, before any window.
   Skin();
   std::wstring fileName;

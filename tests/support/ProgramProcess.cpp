@@ -251,6 +251,17 @@ std::vector<std::string> WindowTitles(pid_t pid) {
   return titles;
 }
 
+std::string WindowLocale(pid_t pid, const std::string& title) {
+  std::string locale;
+  Connection x("");
+  if (!x.display) return locale;
+  VisitWindows(x.display, pid, [&](Window window, const std::string& name) {
+    if (name == title && locale.empty())
+      locale = Property(x.display, window, XInternAtom(x.display, "WM_LOCALE_NAME", True), XA_STRING, 256);
+  });
+  return locale;
+}
+
 bool FocusWindow(pid_t pid, const std::string& title) {
   Connection x("");
   if (!x.display) return false;

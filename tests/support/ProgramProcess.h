@@ -69,6 +69,11 @@ inline bool CatchesSignal(pid_t pid, int signal) {
 // of the X server on DISPLAY; no input is sent).
 std::vector<std::string> WindowTitles(pid_t pid);
 
+// The locale the process's viewable top-level window of that title was made
+// under (its WM_LOCALE_NAME, which the toolkit sets from the C library's
+// locale); empty when there is no such window.
+std::string WindowLocale(pid_t pid, const std::string& title);
+
 // Gives the keyboard focus to the process's viewable top-level window of that
 // title and puts it on top, as a click on it would; false when there is none.
 bool FocusWindow(pid_t pid, const std::string& title);
