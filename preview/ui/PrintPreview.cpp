@@ -1,6 +1,7 @@
 #include "preview/ui/PrintPreview.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <wx/dcmemory.h>
 #include <wx/image.h>
@@ -26,7 +27,7 @@ bool PrintPreview::PaintPage(wxPreviewCanvas* canvas, wxDC& dc) {
   // wx draws the page into a picture of one pixel per point and lets the
   // screen stretch it: soft text beside the sharp bars on a doubled screen.
   const double scale = canvas ? canvas->GetContentScaleFactor() : 1.0;
-  if (scale <= 1.0) {
+  if (scale <= 1.0 && !m_denseAtEveryScale) {
     m_densePage = wxBitmap();
     return wxPrintPreview::PaintPage(canvas, dc);
   }
@@ -50,6 +51,25 @@ bool PrintPreview::UpdatePageRendering() {
   return true;
 }
 
+namespace {
+
+// The top-left corner of the white in the picture: the leftmost white
+// column and the topmost white row; none when nothing is white.
+std::optional<wxPoint> FirstWhite(const wxImage& image) {
+  wxPoint first(image.GetWidth(), image.GetHeight());
+  for (int y = 0; y < image.GetHeight(); ++y)
+    for (int x = 0; x < std::min(first.x, image.GetWidth()); ++x)
+      if (image.GetRed(x, y) == 255 && image.GetGreen(x, y) == 255 && image.GetBlue(x, y) == 255) {
+        first.x = std::min(first.x, x);
+        first.y = std::min(first.y, y);
+        break;
+      }
+  if (first.x == image.GetWidth()) return std::nullopt;
+  return first;
+}
+
+}  // namespace
+
 wxRect PrintPreview::PageRectOn(wxPreviewCanvas& canvas) {
   wxPrintout* printout = GetPrintout();
   if (!printout) return {};
@@ -66,37 +86,26 @@ wxRect PrintPreview::PageRectOn(wxPreviewCanvas& canvas) {
   const wxRect devicePaper = printout->GetPaperRectPixels();
 
   // Where the sheet lies is wx's own choice (its margins stay inside it):
-  // its blank sheet, drawn aside, is found by its white.
+  // its blank sheet, drawn aside, is found by its white, once for each
+  // canvas size and zoom.
   const wxSize canvasSize = canvas.GetSize();
-  if (m_sheetFound && canvasSize == m_sheetCanvasSize && GetZoom() == m_sheetZoom) {
-    return {m_sheetPlace.x - static_cast<int>(scaleX * devicePaper.x),
-            m_sheetPlace.y - static_cast<int>(scaleY * devicePaper.y), static_cast<int>(scaleX * pageWidth),
-            static_cast<int>(scaleY * pageHeight)};
+  if (!m_sheet || m_sheet->canvasSize != canvasSize || m_sheet->zoom != GetZoom()) {
+    m_sheet.reset();
+    if (canvasSize.x <= 0 || canvasSize.y <= 0) return {};
+    wxBitmap aside(canvasSize);
+    {
+      wxMemoryDC dc(aside);
+      dc.SetBackground(wxBrush(wxColour(1, 2, 3)));
+      dc.Clear();
+      wxPrintPreview::DrawBlankPage(&canvas, dc);
+    }
+    const std::optional<wxPoint> white = FirstWhite(aside.ConvertToImage());
+    if (!white) return {};
+    m_sheet = Sheet{canvasSize, GetZoom(), *white};
   }
-  if (canvasSize.x <= 0 || canvasSize.y <= 0) return {};
-  const wxColour outside(1, 2, 3);
-  wxBitmap aside(canvasSize);
-  {
-    wxMemoryDC dc(aside);
-    dc.SetBackground(wxBrush(outside));
-    dc.Clear();
-    wxPrintPreview::DrawBlankPage(&canvas, dc);
-  }
-  const wxImage image = aside.ConvertToImage();
-  wxPoint first(image.GetWidth(), image.GetHeight());
-  for (int y = 0; y < image.GetHeight(); ++y)
-    for (int x = 0; x < std::min(first.x, image.GetWidth()); ++x)
-      if (image.GetRed(x, y) == 255 && image.GetGreen(x, y) == 255 && image.GetBlue(x, y) == 255) {
-        first.x = std::min(first.x, x);
-        first.y = std::min(first.y, y);
-        break;
-      }
-  if (first.x == image.GetWidth()) return {};
-  m_sheetFound = true;
-  m_sheetCanvasSize = canvasSize;
-  m_sheetZoom = GetZoom();
-  m_sheetPlace = first;
-  return PageRectOn(canvas);
+  return {m_sheet->place.x - static_cast<int>(scaleX * devicePaper.x),
+          m_sheet->place.y - static_cast<int>(scaleY * devicePaper.y), static_cast<int>(scaleX * pageWidth),
+          static_cast<int>(scaleY * pageHeight)};
 }
 
 bool PrintPreview::RenderDensePage(const wxRect& pageRect, double scale) {

@@ -7,6 +7,8 @@
 // the page is drawn at the screen's own density, not at one pixel per point
 // and stretched.
 
+#include <optional>
+
 #include <wx/bitmap.h>
 #include <wx/print.h>
 
@@ -29,6 +31,9 @@ public:
   // The picture of the page last painted at the screen's density; none while
   // the screen has one pixel per point (wx's own picture is shown then).
   const wxBitmap& GetDensePage() const { return m_densePage; }
+  // Draws the page at the screen's density also on a screen of one pixel
+  // per point, where it must look exactly as wx's own picture (for tests).
+  void SetDenseAtEveryScale(bool dense) { m_denseAtEveryScale = dense; }
 
 private:
   // Draws the current page into m_densePage, sized for the page's place on
@@ -40,9 +45,12 @@ private:
   PrintView& m_view;
   wxBitmap m_densePage;
   int m_densePageNumber = 0;
+  bool m_denseAtEveryScale = false;
   // Where wx's blank sheet was found, for that canvas size and zoom.
-  bool m_sheetFound = false;
-  wxSize m_sheetCanvasSize;
-  int m_sheetZoom = 0;
-  wxPoint m_sheetPlace;
+  struct Sheet {
+    wxSize canvasSize;
+    int zoom = 0;
+    wxPoint place;
+  };
+  std::optional<Sheet> m_sheet;
 };

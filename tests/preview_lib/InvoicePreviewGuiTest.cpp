@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
+#include <wx/dcmemory.h>
 #include <wx/infobar.h>
 #include <wx/menu.h>
 #include <wx/print.h>
@@ -18,6 +19,7 @@
 #include "preview/ui/CCorvanPreviewApp.h"
 #include "preview/ui/InvoiceFrame.h"
 #include "preview/ui/InvoiceView.h"
+#include "preview/ui/PrintPreview.h"
 #include "preview/ui/PreviewExports.h"
 
 namespace {
@@ -96,6 +98,46 @@ TEST_F(InvoicePreview, ShowsTheInvoicePagesInAFrameTitledForThePreview) {
   EXPECT_EQ(menus->GetMenuLabelText(0), L"File");
   EXPECT_EQ(menus->GetLabel(InvoiceFrame::kPrintCommand), L"Print ...");
   EXPECT_EQ(menus->GetLabel(InvoiceFrame::kCloseCommand), L"Close");
+}
+
+// On a doubled screen the page is drawn at the screen's density in place of
+// wx's picture; drawn that way on a screen of one pixel per point, it is
+// wx's picture, pixel for pixel: the same place on the sheet at every zoom.
+TEST_F(InvoicePreview, ThePageDrawnAtTheScreensDensityLiesWhereWxDrawsItsOwn) {
+  InvoiceFrame* frame = Show(u"Invoice", m_template);
+  ASSERT_TRUE(frame);
+  PrintPreview* preview = frame->GetInvoiceView()->GetPreview();
+  wxPreviewCanvas* canvas = preview->GetCanvas();
+  ASSERT_EQ(canvas->GetContentScaleFactor(), 1.0);
+  const auto paint = [&](bool dense) {
+    preview->SetDenseAtEveryScale(dense);
+    wxBitmap picture(canvas->GetSize());
+    {
+      wxMemoryDC dc(picture);
+      dc.SetBackground(wxBrush(wxColour(1, 2, 3)));
+      dc.Clear();
+      preview->PaintPage(canvas, dc);
+    }
+    EXPECT_EQ(preview->GetDensePage().IsOk(), dense);
+    return picture.ConvertToImage();
+  };
+  for (int zoom : {30, 75, 150}) {
+    preview->SetZoom(zoom);
+    Pump();
+    const wxImage own = paint(false);
+    const wxImage dense = paint(true);
+    ASSERT_EQ(own.GetSize(), dense.GetSize());
+    long differing = 0, dark = 0;
+    for (int y = 0; y < own.GetHeight(); ++y)
+      for (int x = 0; x < own.GetWidth(); ++x) {
+        differing += own.GetRed(x, y) != dense.GetRed(x, y) || own.GetGreen(x, y) != dense.GetGreen(x, y) ||
+                     own.GetBlue(x, y) != dense.GetBlue(x, y);
+        dark += own.GetRed(x, y) > 20 && own.GetRed(x, y) < 200;
+      }
+    EXPECT_EQ(differing, 0) << "zoom " << zoom;
+    EXPECT_GT(dark, 100) << "zoom " << zoom << ": the page's text is drawn";
+  }
+  preview->SetDenseAtEveryScale(false);
 }
 
 TEST_F(InvoicePreview, PrintsItsOwnCopyOfTheDataFromTheMenuAndThePreviewBar) {
