@@ -210,10 +210,11 @@ const std::vector<std::wstring> kStatements = {
 // order: an index on the looked-up column and OBJECT_ID can give them in that
 // order straight away (the engine takes it once the index's statistics are
 // measured on rows, as when it is made on a file that holds them); else it
-// picks the lines through the index while walking the key in order. DATUM twice: the engine walks an ascending
-// index for MIN and for a period's rows, a descending one for MAX and for the
-// lists' newest-first order. Walking that order, PAID's index leaves out the
-// invoices an unpaid list does not show without reading them.
+// picks the lines through the index while walking the key in order.
+// DATUM twice: the engine walks an ascending index for MIN and for a period's
+// rows, a descending one for MAX and for the lists' newest-first order.
+// Walking that order, PAID's index leaves out the invoices an unpaid list
+// does not show without reading them.
 const std::vector<IndexDeclaration> kLookupIndexes = {
     {L"IDX_ITEM_OUTPUT_BY_INVOICE", L"ITEM_OUTPUT", L"INVOICE_OBJECT_ID, OBJECT_ID", false},
     {L"IDX_ITEM_OUTPUT_BY_INPUT", L"ITEM_OUTPUT", L"ITEM_INPUT_ID, OBJECT_ID", false},

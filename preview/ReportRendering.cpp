@@ -63,7 +63,7 @@ size_t OperationsOnLargestPage(const CReportGenerator& report) {
         operations += static_cast<const CDrawRepeatField&>(*object).ShownRowCount();
       } else if (object->GetKind() == kDrawGrid) {
         const auto& grid = static_cast<const CDrawGrid&>(*object);
-        operations += std::min<size_t>(std::max(grid.GetCapacity(), 0), grid.GetLines().size());
+        operations += std::min<size_t>(grid.GetCapacity(), grid.GetLines().size());
       } else {
         ++operations;
       }

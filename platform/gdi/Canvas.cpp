@@ -38,10 +38,7 @@ Pen Canvas::SelectPen(const Pen& pen) {
 Brush Canvas::SelectBrush(const Brush& brush) {
   return std::exchange(m_brush, brush);
 }
-LogFont Canvas::SelectFont(const LogFont& font) {
-  return std::exchange(m_font, font);
-}
-LogFont Canvas::SelectFont(LogFont&& font) {
+LogFont Canvas::SelectFont(LogFont font) {
   return std::exchange(m_font, std::move(font));
 }
 COLORREF Canvas::SetTextColor(COLORREF color) {

@@ -28,8 +28,7 @@ public:
   // opaque white background.
   Pen SelectPen(const Pen& pen);
   Brush SelectBrush(const Brush& brush);
-  LogFont SelectFont(const LogFont& font);
-  LogFont SelectFont(LogFont&& font);
+  LogFont SelectFont(LogFont font);
   COLORREF SetTextColor(COLORREF color);
   COLORREF SetBkColor(COLORREF color);
   int SetBkMode(int mode);

@@ -170,7 +170,9 @@ TEST_F(DesignerBarsGuiTest, DrawAToolEditItsPropertyAndUndo) {
   ASSERT_TRUE(restored);
   EXPECT_EQ(restored->GetBorderWidth(), 0);
   // The bar shows the restored box, never the one undo deleted.
-  if (bar->GetPopulator()) EXPECT_EQ(bar->GetPopulator()->GetEntity(), restored);
+  if (bar->GetPopulator()) {
+    EXPECT_EQ(bar->GetPopulator()->GetEntity(), restored);
+  }
   app.GetDocument()->GetDoc().SetModifiedFlag(false);
   container.SetModified(false);
   CloseAndWait(app);

@@ -60,6 +60,15 @@ void VisitWindows(Display* display, pid_t pid, const std::function<void(Window, 
   visit(DefaultRootWindow(display));
 }
 
+// The process's first viewable window of that title; None when there is none.
+Window FindWindow(Display* display, pid_t pid, const std::string& title) {
+  Window target = None;
+  VisitWindows(display, pid, [&](Window window, const std::string& name) {
+    if (name == title && target == None) target = window;
+  });
+  return target;
+}
+
 // Raises the window and gives it the focus; false when there is none.
 bool RaiseAndFocus(Display* display, Window window) {
   if (window == None) return false;
@@ -177,17 +186,14 @@ std::vector<std::string> PrivateDesktop::Stacking(pid_t pid) const {
 std::optional<std::array<int, 4>> PrivateDesktop::WindowRect(pid_t pid, const std::string& title) const {
   Connection x(m_name);
   if (!x.display || m_name.empty()) return std::nullopt;
-  std::optional<std::array<int, 4>> rect;
-  VisitWindows(x.display, pid, [&](Window window, const std::string& name) {
-    XWindowAttributes attributes;
-    int left = 0, top = 0;
-    Window child;
-    if (rect || name != title || !XGetWindowAttributes(x.display, window, &attributes) ||
-        !XTranslateCoordinates(x.display, window, DefaultRootWindow(x.display), 0, 0, &left, &top, &child))
-      return;
-    rect = std::array<int, 4>{left, top, attributes.width, attributes.height};
-  });
-  return rect;
+  const Window window = FindWindow(x.display, pid, title);
+  XWindowAttributes attributes;
+  int left = 0, top = 0;
+  Window child;
+  if (window == None || !XGetWindowAttributes(x.display, window, &attributes) ||
+      !XTranslateCoordinates(x.display, window, DefaultRootWindow(x.display), 0, 0, &left, &top, &child))
+    return std::nullopt;
+  return std::array<int, 4>{left, top, attributes.width, attributes.height};
 }
 
 bool PrivateDesktop::ClickAt(int x, int y) const {
@@ -252,24 +258,17 @@ std::vector<std::string> WindowTitles(pid_t pid) {
 }
 
 std::string WindowLocale(pid_t pid, const std::string& title) {
-  std::string locale;
   Connection x("");
-  if (!x.display) return locale;
-  VisitWindows(x.display, pid, [&](Window window, const std::string& name) {
-    if (name == title && locale.empty())
-      locale = Property(x.display, window, XInternAtom(x.display, "WM_LOCALE_NAME", True), XA_STRING, 256);
-  });
-  return locale;
+  if (!x.display) return std::string();
+  const Window window = FindWindow(x.display, pid, title);
+  if (window == None) return std::string();
+  return Property(x.display, window, XInternAtom(x.display, "WM_LOCALE_NAME", True), XA_STRING, 256);
 }
 
 bool FocusWindow(pid_t pid, const std::string& title) {
   Connection x("");
   if (!x.display) return false;
-  Window target = None;
-  VisitWindows(x.display, pid, [&](Window window, const std::string& name) {
-    if (name == title && target == None) target = window;
-  });
-  return RaiseAndFocus(x.display, target);
+  return RaiseAndFocus(x.display, FindWindow(x.display, pid, title));
 }
 
 }  // namespace corvane::test
