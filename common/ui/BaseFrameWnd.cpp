@@ -10,6 +10,7 @@
 #include <wx/toolbar.h>
 
 #include "common/RegistryHelpers.h"
+#include "common/ui/FrameGeometry.h"
 #include "common/ui/View.h"
 
 BaseFrameWnd::BaseFrameWnd(std::wstring frameName, std::wstring placementKey, std::wstring barStateKey)
@@ -65,17 +66,9 @@ void BaseFrameWnd::GrowToHoldForms() {
   // holds them is kept as it is.
   wxSize needed(0, 0);
   for (View* view : m_views) needed.IncTo(view->GetFormSize());
-  const wxSize client = GetClientSize();
-  if (client.x >= needed.x && client.y >= needed.y) return;
-  const wxRect area = GetWorkArea();
-  if (area.IsEmpty()) return;
-  wxSize size = GetSize() + wxSize(std::max(0, needed.x - client.x), std::max(0, needed.y - client.y));
-  size.DecTo(area.GetSize());
-  // What grows past the area's right or bottom edge moves back onto it.
-  wxPoint at = GetPosition();
-  at.x = std::max(area.x, std::min(at.x, area.GetRight() + 1 - size.x));
-  at.y = std::max(area.y, std::min(at.y, area.GetBottom() + 1 - size.y));
-  SetSize(wxRect(at, size));
+  const std::optional<wxRect> grown = FrameRectToHold(GetRect(), GetClientSize(), needed, GetWorkArea());
+  if (!grown) return;
+  SetSize(*grown);
   m_normalRect = GetRect();
 }
 
@@ -86,8 +79,7 @@ void BaseFrameWnd::PlaceOnScreen() {
   // than that screen's work area.
   const wxRect area = GetWorkArea();
   if (area.IsEmpty()) return;
-  const wxSize size(std::min(GetSize().x, area.width), std::min(GetSize().y, area.height));
-  SetSize(area.x + (area.width - size.x) / 2, area.y + (area.height - size.y) / 2, size.x, size.y);
+  SetSize(CentredOnArea(GetSize(), area));
   m_normalRect = GetRect();
 }
 
