@@ -61,16 +61,18 @@ bool CompanyForm::SaveCompany() {
   return true;
 }
 
-BaseTabPage* CompanyForm::CreatePage(uint32_t pageId, wxWindow* parent) {
-  switch (pageId) {
-    case kCompanyDetailsPage:
-      return new CompanyPage1(parent);
-    case kCompanyContactsPage:
-      return new CompanyPage3(parent);
-    case kCompanyInvoicesPage:
-      return new CompanyPage2(parent);
-    case kCompanyFinancePage:
-      return new CompanyPage4(parent);
-  }
-  return nullptr;
+BaseTabPage* CompanyForm::GetPage(uint32_t pageId) {
+  return MakePage(pageId, [pageId](wxWindow* parent) -> BaseTabPage* {
+    switch (pageId) {
+      case kCompanyDetailsPage:
+        return new CompanyPage1(parent);
+      case kCompanyContactsPage:
+        return new CompanyPage3(parent);
+      case kCompanyInvoicesPage:
+        return new CompanyPage2(parent);
+      case kCompanyFinancePage:
+        return new CompanyPage4(parent);
+    }
+    return nullptr;
+  });
 }

@@ -35,6 +35,7 @@ public:
 
   CompanyFrame* GetCompanyFrame();
 
-protected:
-  BaseTabPage* CreatePage(uint32_t pageId, wxWindow* parent) override;
+  // "Details", "Contact Info", "Invoices" or "Finance Info", made on first
+  // use.
+  BaseTabPage* GetPage(uint32_t pageId) override;
 };

@@ -9,11 +9,11 @@ PriceListForm::PriceListForm(wxWindow* frame) : BaseTabForm(kTemplateId, frame) 
   Bind(
       wxEVT_MENU, [this](wxCommandEvent&) { SavePriceList(); }, ID_SAVE);
   Bind(
-      wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(CanSave()); }, ID_SAVE);
+      wxEVT_UPDATE_UI, &PriceListForm::OnUpdateSave, this, ID_SAVE);
   Bind(
       wxEVT_MENU, [this](wxCommandEvent&) { EditPrice(); }, ID_EDIT_PRICE);
   Bind(
-      wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(CanEditPrice()); }, ID_EDIT_PRICE);
+      wxEVT_UPDATE_UI, &PriceListForm::OnUpdateEditPrice, this, ID_EDIT_PRICE);
 }
 
 PriceListFrame* PriceListForm::GetPriceListFrame() {
@@ -26,12 +26,21 @@ void PriceListForm::OnInitialUpdate() {
   SelectPage(kDetailsPage);
 }
 
-BaseTabPage* PriceListForm::CreatePage(uint32_t pageId, wxWindow* parent) {
-  return pageId == kDetailsPage ? new PriceListPage1(parent) : nullptr;
+BaseTabPage* PriceListForm::GetPage(uint32_t pageId) {
+  return MakePage(pageId,
+                  [pageId](wxWindow* parent) { return pageId == kDetailsPage ? new PriceListPage1(parent) : nullptr; });
 }
 
 PriceListPage1* PriceListForm::GetDetailsPage() {
   return dynamic_cast<PriceListPage1*>(GetPage(kDetailsPage));
+}
+
+void PriceListForm::OnUpdateSave(wxUpdateUIEvent& event) {
+  event.Enable(CanSave());
+}
+
+void PriceListForm::OnUpdateEditPrice(wxUpdateUIEvent& event) {
+  event.Enable(CanEditPrice());
 }
 
 bool PriceListForm::SavePriceList() {
@@ -59,6 +68,8 @@ void PriceListForm::EditPrice() {
 }
 
 bool PriceListForm::CanEditPrice() {
-  PriceListPage1* page = GetDetailsPage();
+  // Asked also while the page being made shows a box: a page not made yet
+  // has nothing selected.
+  auto* page = dynamic_cast<PriceListPage1*>(FindPage(kDetailsPage));
   return page && page->HasSelection();
 }

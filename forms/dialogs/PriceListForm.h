@@ -10,6 +10,7 @@
 
 class PriceListFrame;
 class PriceListPage1;
+class wxUpdateUIEvent;
 
 class PriceListForm : public BaseTabForm {
 public:
@@ -33,9 +34,12 @@ public:
   void EditPrice();
   bool CanEditPrice();
 
+  // The update-UI handlers of "Save" and "Edit Price".
+  void OnUpdateSave(wxUpdateUIEvent& event);
+  void OnUpdateEditPrice(wxUpdateUIEvent& event);
+
+  // "Details", made on first use; the form has no other page.
+  BaseTabPage* GetPage(uint32_t pageId) override;
   PriceListPage1* GetDetailsPage();
   PriceListFrame* GetPriceListFrame();
-
-protected:
-  BaseTabPage* CreatePage(uint32_t pageId, wxWindow* parent) override;
 };

@@ -20,8 +20,8 @@ InheritedChoice ItemDetails::IncomeType(int32_t groupId, int32_t own) {
   return {false, root.defInputSourceType};
 }
 
-ItemDetailsFields ItemDetails::Load(const Invoice::Object& object, bool stored, int32_t presetGroupId) {
-  ItemDetailsFields fields;
+void ItemDetails::Load(const Invoice::Object& object, bool stored, int32_t presetGroupId, ItemDetailsFields& fields) {
+  fields = ItemDetailsFields{};
   fields.groupId = presetGroupId;
   if (stored) {
     if (const auto* group = dynamic_cast<const Invoice::ItemGroup*>(&object)) {
@@ -42,7 +42,6 @@ ItemDetailsFields ItemDetails::Load(const Invoice::Object& object, bool stored, 
     }
   }
   if (fields.groupId != 0) fields.groupName = Invoice::ItemGroup(fields.groupId).GetName();
-  return fields;
 }
 
 void ItemDetails::Store(const ItemDetailsFields& fields, Invoice::Object& object) {

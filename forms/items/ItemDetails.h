@@ -39,8 +39,10 @@ public:
   static InheritedChoice IncomeType(int32_t groupId, int32_t own);
 
   // The fields of the frame's object (an Invoice::Item or Invoice::ItemGroup);
-  // a new one starts in the preset group. Throws Invoice::DbException.
-  static ItemDetailsFields Load(const Invoice::Object& object, bool stored, int32_t presetGroupId);
+  // a new one starts in the preset group. Throws Invoice::DbException when
+  // the group's name cannot be read; the object's own fields are filled
+  // by then.
+  static void Load(const Invoice::Object& object, bool stored, int32_t presetGroupId, ItemDetailsFields& fields);
   // Writes the fields into the object; an inherited choice is stored as 0.
   // A group takes neither code, pieces in package nor base unit. Throws
   // Invoice::DbException.

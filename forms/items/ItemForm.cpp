@@ -31,22 +31,24 @@ void ItemForm::OnInitialUpdate() {
   BuildTabs();
 }
 
-BaseTabPage* ItemForm::CreatePage(uint32_t pageId, wxWindow* parent) {
-  switch (pageId) {
-    case ItemFormTabs::kStock:
-      return new ItemPage1(parent);
-    case ItemFormTabs::kDetails:
-      return new ItemPage3(parent);
-    case ItemFormTabs::kIngredients:
-      return new ItemPage4(parent);
-    case ItemFormTabs::kPrices:
-      return new ItemPage5(parent);
-    case ItemFormTabs::kIncome:
-      return new ItemPage6(parent);
-    case ItemFormTabs::kOutcome:
-      return new ItemPage7(parent);
-  }
-  return nullptr;
+BaseTabPage* ItemForm::GetPage(uint32_t pageId) {
+  return MakePage(pageId, [pageId](wxWindow* parent) -> BaseTabPage* {
+    switch (pageId) {
+      case ItemFormTabs::kStock:
+        return new ItemPage1(parent);
+      case ItemFormTabs::kDetails:
+        return new ItemPage3(parent);
+      case ItemFormTabs::kIngredients:
+        return new ItemPage4(parent);
+      case ItemFormTabs::kPrices:
+        return new ItemPage5(parent);
+      case ItemFormTabs::kIncome:
+        return new ItemPage6(parent);
+      case ItemFormTabs::kOutcome:
+        return new ItemPage7(parent);
+    }
+    return nullptr;
+  });
 }
 
 void ItemForm::BuildTabs() {
@@ -115,7 +117,9 @@ void ItemForm::Delete() {
 }
 
 size_t ItemForm::SelectedOnCurrentPage() const {
-  BaseTabPage* page = const_cast<ItemForm*>(this)->GetPage(GetCurrentPageId());
+  // Asked by the update-UI handlers, which run also while a page being made
+  // shows a box: a page not made yet has nothing selected.
+  BaseTabPage* page = FindPage(GetCurrentPageId());
   if (auto* ingredients = dynamic_cast<ItemPage4*>(page)) return ingredients->GetSelectedCount();
   if (auto* prices = dynamic_cast<ItemPage5*>(page)) return prices->GetSelectedCount();
   if (auto* moves = dynamic_cast<StockMovesPage*>(page)) return moves->GetSelectedCount();
@@ -135,7 +139,7 @@ bool ItemForm::CanEditProperties() const {
 }
 
 void ItemForm::OnNew() {
-  BaseTabPage* page = GetPage(GetCurrentPageId());
+  BaseTabPage* page = FindPage(GetCurrentPageId());
   if (auto* ingredients = dynamic_cast<ItemPage4*>(page))
     ingredients->NewDependency();
   else if (auto* income = dynamic_cast<ItemPage6*>(page))
@@ -145,7 +149,7 @@ void ItemForm::OnNew() {
 }
 
 void ItemForm::OnDeleteSelected() {
-  BaseTabPage* page = GetPage(GetCurrentPageId());
+  BaseTabPage* page = FindPage(GetCurrentPageId());
   if (auto* ingredients = dynamic_cast<ItemPage4*>(page))
     ingredients->DeleteDependencies();
   else if (auto* income = dynamic_cast<ItemPage6*>(page))
@@ -155,7 +159,7 @@ void ItemForm::OnDeleteSelected() {
 }
 
 void ItemForm::OnProperties() {
-  BaseTabPage* page = GetPage(GetCurrentPageId());
+  BaseTabPage* page = FindPage(GetCurrentPageId());
   if (auto* ingredients = dynamic_cast<ItemPage4*>(page))
     ingredients->EditDependency();
   else if (auto* prices = dynamic_cast<ItemPage5*>(page))

@@ -51,8 +51,9 @@ public:
 
   ItemFrame* GetItemFrame();
 
-protected:
-  BaseTabPage* CreatePage(uint32_t pageId, wxWindow* parent) override;
+  // "Stock", "Details", "Ingredients", "Prices", "Income" or "Outcome",
+  // made on first use.
+  BaseTabPage* GetPage(uint32_t pageId) override;
 
 private:
   size_t SelectedOnCurrentPage() const;

@@ -103,7 +103,7 @@ void ItemPage3::LoadData() {
   const ItemFrame* frame = GetItemFrame();
   try {
     if (frame && frame->GetEditedObject())
-      m_fields = ItemDetails::Load(*frame->GetEditedObject(), frame->GetObjectId() != 0, frame->GetPresetGroupId());
+      ItemDetails::Load(*frame->GetEditedObject(), frame->GetObjectId() != 0, frame->GetPresetGroupId(), m_fields);
     FillChoices();
   } catch (const Invoice::DbException& error) {
     dialogs::ShowDbError(error, this);
@@ -185,13 +185,18 @@ bool ItemPage3::TransferDataFromWindow() {
   m_fields.code = m_code->GetValue().ToStdWstring();
   m_fields.numInPack = dialogs::ParseLeadingInt(m_pieces->GetValue().ToStdWstring());
   m_fields.baseUnit = ParseAmount(m_baseUnit->GetValue().ToStdWstring());
+  // Nothing selected stores 0; a list never filled (its look-up failed)
+  // keeps what the object has.
   auto selected = [](wxChoice* list, const std::vector<int32_t>& data, int32_t current) {
     const int index = list->GetSelection();
-    return index >= 0 && index < static_cast<int>(data.size()) ? data[index] : current;
+    if (data.empty()) return current;
+    return index >= 0 && index < static_cast<int>(data.size()) ? data[index] : 0;
   };
-  if (m_measurement->IsEnabled()) m_fields.measurementId = selected(m_measurement, m_measurementData, 0);
-  if (m_tax->IsEnabled()) m_fields.taxId = selected(m_tax, m_taxData, 0);
-  if (m_incomeType->IsEnabled()) m_fields.incomeType = selected(m_incomeType, m_incomeTypeData, 0);
+  if (m_measurement->IsEnabled())
+    m_fields.measurementId = selected(m_measurement, m_measurementData, m_fields.measurementId);
+  if (m_tax->IsEnabled()) m_fields.taxId = selected(m_tax, m_taxData, m_fields.taxId);
+  if (m_incomeType->IsEnabled())
+    m_fields.incomeType = selected(m_incomeType, m_incomeTypeData, m_fields.incomeType);
   return true;
 }
 

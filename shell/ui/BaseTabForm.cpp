@@ -62,7 +62,7 @@ wxSize BaseTabForm::GetFormSize() {
 }
 
 void BaseTabForm::FocusFirstField() {
-  if (BaseTabPage* page = GetPage(GetCurrentPageId()))
+  if (BaseTabPage* page = FindPage(GetCurrentPageId()))
     if (wxWindow* field = FirstField(page)) field->SetFocus();
 }
 
@@ -109,12 +109,27 @@ void BaseTabForm::RemoveTab(uint32_t pageId) {
   }
 }
 
-BaseTabPage* BaseTabForm::GetPage(uint32_t pageId) {
-  if (auto found = m_pages.find(pageId); found != m_pages.end()) return found->second;
-  int index = FindTab(pageId);
-  if (index < 0) return nullptr;
+BaseTabPage* BaseTabForm::FindPage(uint32_t pageId) const {
+  auto found = m_pages.find(pageId);
+  return found != m_pages.end() ? found->second : nullptr;
+}
+
+BaseTabPage* BaseTabForm::MakePage(uint32_t pageId, const PageMaker& make) {
+  if (BaseTabPage* page = FindPage(pageId)) return page;
+  const int index = FindTab(pageId);
+  // The page being made is not in the map until its constructor returns:
+  // whatever runs meanwhile must not make it (or another) again.
+  if (index < 0 || m_makingPage) return nullptr;
   wxWindow* holder = m_tabs->GetPage(index);
-  BaseTabPage* page = CreatePage(pageId, holder);
+  BaseTabPage* page = nullptr;
+  {
+    struct Making {
+      bool& flag;
+      explicit Making(bool& making) : flag(making) { flag = true; }
+      ~Making() { flag = false; }
+    } making(m_makingPage);
+    page = make(holder);
+  }
   if (!page) return nullptr;
   holder->GetSizer()->Add(page, 1, wxEXPAND);
   holder->Layout();

@@ -2,9 +2,14 @@
 
 // A tabbed editing form: a view with one tab control (id 1011) whose tabs
 // each carry a page id (the page's template id). A page is created the first
-// time it is selected, through the concrete form's CreatePage, and kept until
-// its tab is removed. SaveAllPages saves every created page in one unit of
-// work.
+// time it is selected, by the concrete form's GetPage through MakePage, and
+// kept until its tab is removed. SaveAllPages saves every created page in one
+// unit of work.
+//
+// A page's constructor may show a message box (a failed look-up), and the
+// box's loop runs update-UI handlers and queued calls meanwhile. So a page
+// is made once, nothing makes a page while one is being made, and what runs
+// on its own (update-UI, the focus) asks FindPage, which never makes one.
 //
 //   class ItemForm : public BaseTabForm {
 //   public:
@@ -15,13 +20,14 @@
 //       AddTab(144, L"Prices");
 //       SelectPage(109);
 //     }
-//   protected:
-//     BaseTabPage* CreatePage(uint32_t pageId, wxWindow* parent) override {
-//       switch (pageId) {
-//         case 109: return new ItemPage3(parent);
-//         case 144: return new ItemPage5(parent);
-//       }
-//       return nullptr;
+//     BaseTabPage* GetPage(uint32_t pageId) override {
+//       return MakePage(pageId, [pageId](wxWindow* parent) -> BaseTabPage* {
+//         switch (pageId) {
+//           case 109: return new ItemPage3(parent);
+//           case 144: return new ItemPage5(parent);
+//         }
+//         return nullptr;
+//       });
 //     }
 //   };
 
@@ -62,9 +68,12 @@ public:
   // far, at the page's template size.
   wxSize GetFormSize() override;
 
-  // The page of a tab, created on first use; null for an id without a tab
-  // or one the form does not know.
-  virtual BaseTabPage* GetPage(uint32_t pageId);
+  // The page of a tab, created on first use (MakePage); null for an id
+  // without a tab or one the form does not know, and while a page is being
+  // made.
+  virtual BaseTabPage* GetPage(uint32_t pageId) = 0;
+  // The page of a tab once it is made; never makes one.
+  BaseTabPage* FindPage(uint32_t pageId) const;
   // The focus to the first field of the page shown.
   void FocusFirstField();
   // Appends a tab unless one carries the page id (then nothing changes).
@@ -100,8 +109,13 @@ public:
                         const std::function<void(const Invoice::StaleRowException&)>& onStale = {});
 
 protected:
-  // A new page for the id with the given parent, or null for an unknown id.
-  virtual BaseTabPage* CreatePage(uint32_t pageId, wxWindow* parent) = 0;
+  // Makes a new page (null for an id the form does not know) as a child of
+  // the given window.
+  using PageMaker = std::function<BaseTabPage*(wxWindow* parent)>;
+  // What every GetPage does: the page of the map, else for an id with a tab
+  // a page made by `make` in the tab and kept. Gives null, making nothing,
+  // while a page is being made.
+  BaseTabPage* MakePage(uint32_t pageId, const PageMaker& make);
 
 private:
   int FindTab(uint32_t pageId) const;
@@ -115,4 +129,5 @@ private:
   std::vector<uint32_t> m_tabPageIds;  // per tab index
   std::map<uint32_t, BaseTabPage*> m_pages;
   bool m_removingTab = false;
+  bool m_makingPage = false;
 };

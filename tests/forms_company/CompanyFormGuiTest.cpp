@@ -20,6 +20,7 @@
 #include "common/ui/CBaseEdit.h"
 #include "common/ui/DocTemplate.h"
 #include "common/ui/Document.h"
+#include "data/ibase/ibCall.h"
 #include "data/objects/Account.h"
 #include "data/objects/Invoice.h"
 #include "data/objects/Payment.h"
@@ -577,6 +578,34 @@ TEST_F(CompanyFormGui, FinanceViewRefusesASecondCashAccountInTheOpenDialog) {
   EXPECT_EQ(boxes.Shown()[0].text, L"There is already an account named \"Cash\" without a client.");
   EXPECT_EQ(Count(L"ACCOUNTS", L"NAME = 'Cash register' AND COMPANY_OBJECT_ID IS NULL"), 1);
   EXPECT_EQ(CountRows(L"ACCOUNTS"), 2);
+}
+
+// A read that fails while the details page of a new company is made shows
+// its box once: the focus's queued move to the page's first field, which
+// runs while the box is up, does not make the page again.
+TEST_F(CompanyFormGui, AFailedReadWhileThePageIsMadeShowsOneBox) {
+  int failed = 0;
+  ibase::SetFaultInjector([&](const ibase::ibCall& call) {
+    const bool fails =
+        call.operation == ibase::ibOperation::Prepare && std::wstring(call.sql).find(L"PRICE_GROUP") != std::wstring::npos;
+    failed += fails;
+    return fails;
+  });
+  const size_t before = m_messages.Shown().size();
+  m_messages.WhileShown([&] {
+    if (m_messages.Shown().size() - before > 20) return;  // a road without end stops here
+    wxTheApp->ProcessPendingEvents();
+    for (wxWindow* window : wxTopLevelWindows) window->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  });
+  CompanyFrame* frame = Open(0);
+  ibase::SetFaultInjector(nullptr);
+  m_messages.WhileShown({});
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(m_messages.Shown().size() - before, 1u);
+  CompanyForm* form = frame->GetForm();
+  EXPECT_EQ(form->GetTabCtrl()->GetPage(0)->GetChildren().size(), 1u);
+  EXPECT_TRUE(form->FindPage(kCompanyDetailsPage));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
+#include <wx/notebook.h>
 #include <wx/radiobut.h>
 
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "common/ui/AmountFormat.h"
 #include "common/ui/CBaseEdit.h"
 #include "common/ui/DocTemplate.h"
+#include "data/ibase/ibCall.h"
 #include "common/ui/Document.h"
 #include "forms/dialogs/PriceListForm.h"
 #include "forms/dialogs/PriceListFrame.h"
@@ -144,6 +146,42 @@ TEST_F(PriceListFormGui, APriceListRenamedInAnotherFrameIsNotRenamedBack) {
   SendCommand(second, PriceListForm::ID_SAVE);
   EXPECT_EQ(m_messages.Shown().size(), 1u);
   EXPECT_EQ(Value(L"SELECT NAME FROM PRICE_GROUP"), L"Shop");
+}
+
+// A read that fails while the page is made shows its box once: the update-UI
+// handlers of "Edit Price" and "Save", which run while the box is up, do
+// not make the page again. The form then shows with what it could read.
+TEST_F(PriceListFormGui, AFailedReadWhileThePageIsMadeShowsOneBox) {
+  const int bolt = StoredItem(L"Bolt");
+  const int retail = NewPriceGroup(L"Retail", 2);
+  StockTest::SetPrice(retail, bolt, 2.5, 0.0);
+  int failed = 0;
+  ibase::SetFaultInjector([&](const ibase::ibCall& call) {
+    const bool fails =
+        call.operation == ibase::ibOperation::Prepare && std::wstring(call.sql).find(L"FROM ITEMS") != std::wstring::npos;
+    failed += fails;
+    return fails;
+  });
+  const size_t before = m_messages.Shown().size();
+  m_messages.WhileShown([&] {
+    if (m_messages.Shown().size() - before > 20) return;  // a road without end stops here
+    for (wxWindow* window : wxTopLevelWindows)
+      if (auto* frame = dynamic_cast<PriceListFrame*>(window)) {
+        IsCommandEnabled(frame, PriceListForm::ID_EDIT_PRICE);
+        IsCommandEnabled(frame, PriceListForm::ID_SAVE);
+      }
+  });
+  PriceListFrame* frame = Open(retail, 2);
+  ibase::SetFaultInjector(nullptr);
+  m_messages.WhileShown({});
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(m_messages.Shown().size() - before, 1u);
+  EXPECT_EQ(frame->GetForm()->GetTabCtrl()->GetPage(0)->GetChildren().size(), 1u);
+  PriceListPage1* page = frame->GetForm()->GetDetailsPage();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->GetNameEdit()->GetValue(), L"Retail");
+  EXPECT_FALSE(IsCommandEnabled(frame, PriceListForm::ID_EDIT_PRICE));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <wx/choice.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
+#include <wx/notebook.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
@@ -602,6 +603,64 @@ TEST_F(ItemFormGui, AFailedInheritanceLookUpIsShownAndTheListsAreStillFilled) {
     frame->Destroy();
     Pump();
   }
+}
+
+// Every read of the item groups fails (a lost connection) while the form
+// of an item in a group builds its pages. While each box is up its loop runs
+// the form's update-UI handlers and queued calls; none of them builds a page
+// again. One box per failed look-up, then the form with what was filled, and
+// no box after that on its own. What the details page could not read is not
+// written over by a later save.
+TEST_F(ItemFormGui, AFailedLookUpWhilePagesAreBuiltShowsOneBoxEach) {
+  const int kg = NewMeasurement(L"Kilogram", L"kg");
+  const int vat = NewTax(L"VAT", 18.0);
+  int bakery = 0;
+  Committed([&] { bakery = NewGroup(L"Bakery").GetId(); });
+  const int bread = StoredItem(L"Rye bread", Invoice::kSourceTrading, kg, vat, 1.0, bakery);
+
+  int failed = 0;
+  ibase::SetFaultInjector([&](const ibase::ibCall& call) {
+    const bool fails =
+        call.operation == ibase::ibOperation::Prepare && std::wstring(call.sql).find(L"ITEM_GROUPS") != std::wstring::npos;
+    failed += fails;
+    return fails;
+  });
+  const size_t before = m_messages.Shown().size();
+  auto boxes = [&] { return m_messages.Shown().size() - before; };
+  m_messages.WhileShown([&] {
+    if (boxes() > 30) return;  // a road without end stops here
+    for (wxWindow* window : wxTopLevelWindows) window->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    wxTheApp->ProcessPendingEvents();
+  });
+  ItemFrame* frame = Open(bread);
+  ASSERT_TRUE(frame);
+  ItemForm* form = frame->GetForm();
+  // The tabs' look-up of the income type, and the stock page's measurement.
+  EXPECT_EQ(boxes(), 2u);
+  EXPECT_EQ(form->GetCurrentPageId(), Tabs::kStock);
+  form->SelectPage(Tabs::kDetails);
+  // The details page's group name; the lists are then left unfilled.
+  EXPECT_EQ(boxes(), 3u);
+  EXPECT_EQ(static_cast<size_t>(failed), boxes());
+  for (int i = 0; i < 5; ++i) Pump();
+  EXPECT_EQ(boxes(), 3u);
+  for (int tab = 0; tab < form->GetTabCount(); ++tab) {
+    SCOPED_TRACE(form->GetTabPageId(tab));
+    EXPECT_LE(form->GetTabCtrl()->GetPage(tab)->GetChildren().size(), 1u);  // no page made twice
+  }
+  auto* details = dynamic_cast<ItemPage3*>(form->FindPage(Tabs::kDetails));
+  ASSERT_TRUE(details);
+  EXPECT_EQ(details->GetNameEdit()->GetValue(), L"Rye bread");
+
+  ibase::SetFaultInjector(nullptr);
+  m_messages.WhileShown({});
+  details->GetNameEdit()->SetValue(L"Rye bread, sliced");
+  ASSERT_TRUE(form->Save());
+  const Invoice::Item saved(bread);
+  EXPECT_EQ(saved.GetName(), L"Rye bread, sliced");
+  EXPECT_EQ(saved.GetMeasurementId(), kg);
+  EXPECT_EQ(saved.GetTaxId(), vat);
+  EXPECT_EQ(saved.GetGroupId(), bakery);
 }
 
 TEST_F(ItemFormGui, NameAndCodeTakeNoMoreThanTheirColumnsHold) {

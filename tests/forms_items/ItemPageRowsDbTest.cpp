@@ -88,7 +88,8 @@ TEST_F(ItemPageRowsDbTest, InheritanceTakesTheNearestGroupAndTheTopLevelType) {
 
   // A group's own choices are stored as 0 where a group above decides.
   Invoice::ItemGroup juice(bottom);
-  ItemDetailsFields fields = ItemDetails::Load(juice, true, 0);
+  ItemDetailsFields fields;
+  ItemDetails::Load(juice, true, 0, fields);
   EXPECT_EQ(fields.groupId, middle);
   EXPECT_EQ(fields.groupName, L"Drinks");
   fields.measurementId = kg;

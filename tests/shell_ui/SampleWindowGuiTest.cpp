@@ -143,16 +143,16 @@ public:
     AddTab(kDetailsPage, L"Details");
     SelectPage(kPhonesPage);
   }
-
-protected:
-  BaseTabPage* CreatePage(uint32_t pageId, wxWindow* parent) override {
-    BaseTabPage* page = nullptr;
-    if (pageId == kPhonesPage)
-      page = new PhonesPage(parent);
-    else if (pageId == kDetailsPage)
-      page = new DetailsPage(parent);
-    if (page) page->LoadData();
-    return page;
+  BaseTabPage* GetPage(uint32_t pageId) override {
+    return MakePage(pageId, [pageId](wxWindow* parent) -> BaseTabPage* {
+      BaseTabPage* page = nullptr;
+      if (pageId == kPhonesPage)
+        page = new PhonesPage(parent);
+      else if (pageId == kDetailsPage)
+        page = new DetailsPage(parent);
+      if (page) page->LoadData();
+      return page;
+    });
   }
 };
 

@@ -2,11 +2,14 @@
 // removed, anchored controls following a page's size, and saving all pages.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <wx/notebook.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include "GuiEvents.h"
 #include "platform/MessageBox.h"
 #include "shell/ui/BaseTabForm.h"
 #include "shell/ui/BaseTabFrame.h"
@@ -58,15 +61,19 @@ public:
     AddTab(144, L"Prices");
     SelectPage(109);
   }
-  std::map<uint32_t, int> created;
-  bool refuse144 = false;
-
-protected:
-  BaseTabPage* CreatePage(uint32_t pageId, wxWindow* parent) override {
-    if (pageId != 109 && pageId != 144 && pageId != 145) return nullptr;
-    ++created[pageId];
-    return new TestPage(pageId, parent, !(pageId == 144 && refuse144));
+  BaseTabPage* GetPage(uint32_t pageId) override {
+    return MakePage(pageId, [this, pageId](wxWindow* parent) -> BaseTabPage* {
+      if (pageId != 109 && pageId != 144 && pageId != 145) return nullptr;
+      ++created[pageId];
+      auto* page = new TestPage(pageId, parent, !(pageId == 144 && refuse144));
+      // A look-up that fails while the page is made is shown at once.
+      if (failing.count(pageId)) platform::ShowMessageBox(L"look-up failed", L"Corvane", platform::MB_ICONERROR);
+      return page;
+    });
   }
+  std::map<uint32_t, int> created;
+  std::set<uint32_t> failing;
+  bool refuse144 = false;
 };
 
 class TestTabFrame : public BaseTabFrame {
@@ -188,4 +195,44 @@ TEST_F(TabFormGuiTest, APageThatRefusesLeavesTheFrameModified) {
   EXPECT_TRUE(frame->IsModified());
   EXPECT_EQ(Page(109)->loads, 0);
   EXPECT_TRUE(boxes.Shown().empty());
+}
+
+// A page whose making shows a box: while the box is up, its loop runs what
+// comes meanwhile, the update-UI handlers asking for the current page and
+// the focus going to its first field. None of them makes the page again, so
+// one box is shown and the page is made once, for each way it is made.
+TEST_F(TabFormGuiTest, APageShowingABoxWhileItIsMadeIsMadeOnceWithOneBox) {
+  form->failing = {144, 145};
+  platform::MessageBoxRecorder boxes;
+  std::map<uint32_t, int> pagesGivenMeanwhile;
+  boxes.WhileShown([&] {
+    if (boxes.Shown().size() > 10) return;  // the road without end stops here
+    const uint32_t current = form->GetCurrentPageId();
+    if (form->GetPage(current)) ++pagesGivenMeanwhile[current];
+    form->FocusFirstField();
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  });
+
+  // The user clicks the tab: it is current while its page is made.
+  form->GetTabCtrl()->SetSelection(1);
+  ASSERT_TRUE(corvane::test::WaitFor([&] { return form->GetPages().count(144) == 1; }));
+  EXPECT_EQ(form->created[144], 1);
+  EXPECT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(pagesGivenMeanwhile[144], 0);
+  EXPECT_EQ(form->GetCurrentPageId(), 144u);
+  EXPECT_EQ(form->GetTabCtrl()->GetPage(1)->GetChildren().size(), 1u);  // the one page in its tab
+
+  // A tab added and selected by the form.
+  form->AddTab(145, L"Income");
+  form->SelectPage(145);
+  EXPECT_EQ(form->created[145], 1);
+  EXPECT_EQ(boxes.Shown().size(), 2u);
+  EXPECT_EQ(form->GetCurrentPageId(), 145u);
+  EXPECT_EQ(form->GetTabCtrl()->GetPage(2)->GetChildren().size(), 1u);
+
+  // Made, the page is given again and shows no box.
+  EXPECT_EQ(form->GetPage(144), form->FindPage(144));
+  form->SelectPage(144);
+  EXPECT_EQ(boxes.Shown().size(), 2u);
+  EXPECT_EQ(form->created[144], 1);
 }
