@@ -138,9 +138,12 @@ void CompanyPage3::BuildSquares(bool fromChangeSet) {
   m_focusedCard = 0;
   std::vector<ContactCard> cards;
   try {
-    cards =
-        fromChangeSet ? ContactList::FromChangeSet(m_changes) : ContactList::Load(GetCompanyId(), m_changes);
+    if (fromChangeSet)
+      cards = ContactList::FromChangeSet(m_changes);
+    else
+      ContactList::Load(GetCompanyId(), m_changes, cards);
   } catch (const Invoice::DbException& error) {
+    // The cards loaded before the failure stay.
     dialogs::ShowDbError(error, this);
   }
   for (const ContactCard& card : cards) {

@@ -39,10 +39,10 @@ void SetCompany(Invoice::Object& object, int32_t companyId) {
 
 }  // namespace
 
-std::vector<ContactCard> ContactList::Load(int32_t companyId, ChangeSet& changes) {
+void ContactList::Load(int32_t companyId, ChangeSet& changes, std::vector<ContactCard>& cards) {
   changes.Clear();
-  std::vector<ContactCard> cards;
-  if (companyId == 0) return cards;
+  cards.clear();
+  if (companyId == 0) return;
   const Invoice::Company company(companyId);
   std::vector<Invoice::Phone> phones;
   company.GetPhones(phones);
@@ -56,7 +56,6 @@ std::vector<ContactCard> ContactList::Load(int32_t companyId, ChangeSet& changes
   std::vector<Invoice::Web> webs;
   company.GetWebs(webs);
   Record(webs, changes, cards);
-  return cards;
 }
 
 std::vector<ContactCard> ContactList::FromChangeSet(const ChangeSet& changes) {

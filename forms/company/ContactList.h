@@ -25,10 +25,12 @@ struct ContactCard {
 
 class ContactList {
 public:
-  // Empties the change set and records the company's stored contacts in it;
-  // the cards in the order phones, addresses, e-mails, web links (each by
-  // NAME). Company id 0 loads nothing.
-  static std::vector<ContactCard> Load(int32_t companyId, ChangeSet& changes);
+  // Empties the change set and the cards, then records the company's stored
+  // contacts in the set and gives their cards in the order phones,
+  // addresses, e-mails, web links (each by NAME). Company id 0 loads nothing.
+  // A failing read (Invoice::DbException) leaves the cards and the set with
+  // what was loaded before it.
+  static void Load(int32_t companyId, ChangeSet& changes, std::vector<ContactCard>& cards);
 
   // The cards of the contacts in the change set in key order (new ones, with
   // their negative ids, first), leaving out deleted ones.

@@ -22,6 +22,8 @@
 #include "common/ui/Document.h"
 #include "data/ibase/ibCall.h"
 #include "data/objects/Account.h"
+#include "data/objects/Address.h"
+#include "data/objects/Email.h"
 #include "data/objects/Invoice.h"
 #include "data/objects/Payment.h"
 #include "data/objects/Phone.h"
@@ -606,6 +608,38 @@ TEST_F(CompanyFormGui, AFailedReadWhileThePageIsMadeShowsOneBox) {
   CompanyForm* form = frame->GetForm();
   EXPECT_EQ(form->GetTabCtrl()->GetPage(0)->GetChildren().size(), 1u);
   EXPECT_TRUE(form->FindPage(kCompanyDetailsPage));
+}
+
+// The contacts read one kind after another; when the e-mail addresses
+// cannot be read, the phone and the address loaded before stay as cards.
+TEST_F(CompanyFormGui, TheCardsLoadedBeforeAFailedReadStay) {
+  const int company = StoreCompany(L"Brenner");
+  Invoice::Phone phone;
+  phone.SetName(L"Mobile");
+  phone.SetCompanyId(company);
+  StoreObject(phone);
+  Invoice::Address address;
+  address.SetName(L"Office");
+  address.SetCompanyId(company);
+  StoreObject(address);
+  Invoice::Email email;
+  email.SetName(L"Orders");
+  email.SetCompanyId(company);
+  StoreObject(email);
+  CompanyFrame* frame = Open(company);
+  ASSERT_TRUE(frame);
+  const size_t before = m_messages.Shown().size();
+  ibase::SetFaultInjector([](const ibase::ibCall& call) {
+    return call.operation == ibase::ibOperation::Prepare && std::wstring(call.sql).find(L"EMAILS") != std::wstring::npos;
+  });
+  auto* contacts = ShowPage<CompanyPage3>(frame->GetForm(), CompanyPage3::kPageId);
+  ibase::SetFaultInjector(nullptr);
+  ASSERT_TRUE(contacts);
+  ASSERT_EQ(m_messages.Shown().size() - before, 1u);
+  EXPECT_NE(m_messages.Shown().back().text.find(L"injected failure"), std::wstring::npos);
+  EXPECT_EQ(m_messages.Shown().back().caption, L"Corvane");
+  EXPECT_EQ(m_messages.Shown().back().style, platform::MB_ICONERROR);
+  EXPECT_EQ(CardTitles(contacts), (std::vector<std::wstring>{L"Mobile", L"Office"}));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "data/ChangeSet.h"
+#include "data/DbException.h"
+#include "data/ibase/ibCall.h"
 #include "data/objects/Address.h"
 #include "data/objects/Email.h"
 #include "data/objects/Phone.h"
@@ -81,15 +83,37 @@ TEST_F(ContactListTest, LoadsPhonesAddressesEmailsAndWebLinksEachByName) {
   StoreObject(MakeContact<Invoice::Phone>(L"Fax", other));
 
   ChangeSet changes;
-  const std::vector<ContactCard> cards = ContactList::Load(company, changes);
+  std::vector<ContactCard> cards;
+  ContactList::Load(company, changes, cards);
   std::vector<std::wstring> titles;
   for (const ContactCard& card : cards) titles.push_back(card.title);
   EXPECT_EQ(titles, (std::vector<std::wstring>{L"Mobile", L"Office", L"Warehouse", L"Orders", L"Shop"}));
   EXPECT_EQ(cards[0].kind, ContactKind::Phone);
   EXPECT_EQ(cards[4].kind, ContactKind::Web);
   EXPECT_EQ(changes.Size(), 5u);
-  EXPECT_TRUE(ContactList::Load(0, changes).empty());
+  ContactList::Load(0, changes, cards);
+  EXPECT_TRUE(cards.empty());
   EXPECT_TRUE(changes.IsEmpty());
+}
+
+// A read that fails part way (a lost connection) leaves the cards loaded
+// before it, as the change set holds them; the failure reaches the caller.
+TEST_F(ContactListTest, AReadThatFailsPartWayLeavesTheCardsLoadedBeforeIt) {
+  const int company = StoreCompany(L"Brenner");
+  StoreObject(MakeContact<Invoice::Phone>(L"Mobile", company));
+  StoreObject(MakeContact<Invoice::Address>(L"Office", company));
+  StoreObject(MakeContact<Invoice::Email>(L"Orders", company));
+  ChangeSet changes;
+  std::vector<ContactCard> cards{{ContactKind::Web, 99, L"left over", L""}};
+  ibase::SetFaultInjector([](const ibase::ibCall& call) {
+    return call.operation == ibase::ibOperation::Prepare && std::wstring(call.sql).find(L"EMAILS") != std::wstring::npos;
+  });
+  EXPECT_THROW(ContactList::Load(company, changes, cards), Invoice::DbException);
+  ibase::SetFaultInjector(nullptr);
+  std::vector<std::wstring> titles;
+  for (const ContactCard& card : cards) titles.push_back(card.title);
+  EXPECT_EQ(titles, (std::vector<std::wstring>{L"Mobile", L"Office"}));
+  EXPECT_EQ(changes.Size(), 2u);
 }
 
 TEST_F(ContactListTest, TheChangeSetShowsNewContactsFirstAndNoDeletedOnes) {
@@ -97,7 +121,8 @@ TEST_F(ContactListTest, TheChangeSetShowsNewContactsFirstAndNoDeletedOnes) {
   StoreObject(MakeContact<Invoice::Phone>(L"Mobile", company));
   const int office = StoreObject(MakeContact<Invoice::Address>(L"Office", company));
   ChangeSet changes;
-  ContactList::Load(company, changes);
+  std::vector<ContactCard> loaded;
+  ContactList::Load(company, changes, loaded);
   Invoice::Email added = MakeContact<Invoice::Email>(L"Orders", company);
   changes.Update(added);
   changes.Remove(*changes.Find(office));
