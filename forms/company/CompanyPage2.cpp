@@ -19,7 +19,7 @@ CompanyPage2::CompanyPage2(wxWindow* parent) : CompanyPage(kTemplateId, parent),
   m_list = new BaseListCtrl(this, kList, L"CompanyInvoicesList", du.Point(7, 7), du.Size(286, 186));
   SetUpAnchors();
   GetAnchors().AddControl(kList, 0, 0, 100, 100);
-  BindContextMenu(m_list, [this] { ShowContextMenu(); });
+  BindContextMenu(m_list, [this] { OnContextMenu(); });
   m_list->Bind(wxEVT_DATAVIEW_ITEM_ACTIVATED, [this](wxDataViewEvent&) { OpenSelected(); });
   BuildListAndMenu();
   LoadData();
@@ -104,7 +104,7 @@ int32_t CompanyPage2::SelectedInvoiceId() const {
   return row >= 0 ? m_list->GetRow(row).GetObjectId() : 0;
 }
 
-void CompanyPage2::ShowContextMenu() {
+void CompanyPage2::OnContextMenu() {
   const size_t selected = m_list->GetSelectedRows().size();
   bool paid = false;
   if (selected == 1) {

@@ -30,7 +30,7 @@ public:
   void FillList(bool fromChangeSet);
 
   // Opens the context menu at the mouse and runs the choice.
-  void ShowContextMenu();
+  void OnContextMenu();
   // Asks for each selected invoice; only when every answer is Yes are they
   // marked deleted (the form is then modified and the list refilled).
   void DeleteSelected();

@@ -68,7 +68,7 @@ CompanyPage3::CompanyPage3(wxWindow* parent)
     m_cards.OnClick(m_surface);
     event.Skip();
   });
-  m_surface->Bind(wxEVT_RIGHT_UP, [this](wxMouseEvent& event) { ContextMenuAt(event.GetPosition()); });
+  m_surface->Bind(wxEVT_RIGHT_UP, [this](wxMouseEvent& event) { OnContextMenu(event.GetPosition()); });
   // The keys: the surface takes the focus and shows which card has it.
   m_surface->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
     if (IsContextMenuKey(event))
@@ -264,7 +264,7 @@ bool CompanyPage3::NewContact(int entry) {
   return false;
 }
 
-void CompanyPage3::ContextMenuAt(const wxPoint& client) {
+void CompanyPage3::OnContextMenu(const wxPoint& client) {
   ShowMenuFor(CardAt(client));
 }
 

@@ -39,7 +39,7 @@ public:
   void BuildSquares(bool fromChangeSet);
 
   // The menu at that point (client coordinates of the surface).
-  void ContextMenuAt(const wxPoint& client);
+  void OnContextMenu(const wxPoint& client);
   // The menu of the focused card, at the card; the page's own menu at the
   // surface's top left corner when no card has the focus.
   void ContextMenuFromKeys();

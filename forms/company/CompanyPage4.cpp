@@ -30,8 +30,8 @@ CompanyPage4::CompanyPage4(wxWindow* parent)
     event.Skip();
     FitAccountColumns();
   });
-  BindContextMenu(m_accounts, [this] { ShowAccountsMenu(); });
-  BindContextMenu(m_payments, [this] { ShowPaymentsMenu(); });
+  BindContextMenu(m_accounts, [this] { OnContextMenu(m_accounts); });
+  BindContextMenu(m_payments, [this] { OnContextMenu(m_payments); });
   LoadData();
 }
 
@@ -250,6 +250,13 @@ void CompanyPage4::DeletePayments() {
   if (!marked) return;
   MarkModified();
   FillPayments();
+}
+
+void CompanyPage4::OnContextMenu(const BaseListCtrl* list) {
+  if (list == m_accounts)
+    ShowAccountsMenu();
+  else if (list == m_payments)
+    ShowPaymentsMenu();
 }
 
 void CompanyPage4::ShowAccountsMenu() {

@@ -43,8 +43,9 @@ public:
   void NewPayment();
   void EditPayment();
   void DeletePayments();
-  void ShowAccountsMenu();
-  void ShowPaymentsMenu();
+  // The menu of the list the click came from (the accounts' or the
+  // payments'), and what is chosen in it.
+  void OnContextMenu(const BaseListCtrl* list);
 
   // The selected account row's id; 0 when none is selected.
   int32_t SelectedAccountRow() const;
@@ -55,6 +56,8 @@ public:
 
 private:
   void BuildListsAndMenus();
+  void ShowAccountsMenu();
+  void ShowPaymentsMenu();
   // Narrows the accounts' columns to the list's width where their texts allow.
   void FitAccountColumns();
   // Sets the accounts' column widths that differ from those shown.

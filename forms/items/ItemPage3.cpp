@@ -35,38 +35,36 @@ ItemPage3::ItemPage3(wxWindow* parent) : ItemPage(kTemplateId, parent) {
   SetTemplateSize(237, 161);
   DialogUnits du(this);
   int y = 10;
-  auto label = [&](int id, const wchar_t* text) {
-    new wxStaticText(this, id, text, du.Point(3, y + 2), du.Size(82, 8));
-  };
-  label(kNameLabel, L"&Item:");
+  auto label = [&](int id) { new wxStaticText(this, id, wxEmptyString, du.Point(3, y + 2), du.Size(82, 8)); };
+  label(kNameLabel);
   auto* name = new CBaseEdit(this, kName, kInputText, kCheckNone, du.Point(88, y), du.Size(140, 12));
   // ITEMS.NAME; the lists and the invoices know the item by it.
   name->SetLimits(FieldLimits::RequiredText(L"Item", 100));
   m_name = name;
   y += 14;
-  label(kGroupLabel, L"&Group:");
+  label(kGroupLabel);
   m_groupName = new wxTextCtrl(this, kGroupName, wxEmptyString, du.Point(88, y), du.Size(118, 12), wxTE_READONLY);
   MakeChosenTextBox(m_groupName, new wxButton(this, kChooseGroup, L"...", du.Point(209, y - 1), du.Size(19, 14)),
                     L"Choose the group with \"...\"");
   y += 14;
-  label(kCodeLabel, L"&Code:");
+  label(kCodeLabel);
   m_code = new wxTextCtrl(this, kCode, wxEmptyString, du.Point(88, y), du.Size(140, 12));
   LimitTextLength(m_code, 50);  // ITEMS.CODE
   y += 14;
-  label(kPiecesLabel, L"Pieces in Package:");
+  label(kPiecesLabel);
   m_pieces = new CBaseEdit(this, kPieces, kInputInteger, kCheckNone, du.Point(88, y), du.Size(140, 12), wxTE_RIGHT);
   y += 14;
-  label(kBaseUnitLabel, L"Base Unit:");
+  label(kBaseUnitLabel);
   m_baseUnit =
       new CBaseEdit(this, kBaseUnit, kInputDecimal, kCheckNone, du.Point(88, y), du.Size(140, 12), wxTE_RIGHT);
   y += 14;
-  label(kMeasurementLabel, L"&Measurement:");
+  label(kMeasurementLabel);
   m_measurement = new wxChoice(this, kMeasurement, du.Point(88, y), du.Size(140, 14));
   y += 14;
-  label(kTaxLabel, L"&Tax:");
+  label(kTaxLabel);
   m_tax = new wxChoice(this, kTax, du.Point(88, y), du.Size(140, 14));
   y += 14;
-  label(kIncomeTypeLabel, L"Default Income Type:");
+  label(kIncomeTypeLabel);
   m_incomeType = new wxChoice(this, kIncomeType, du.Point(88, y), du.Size(140, 14));
 
   SetUpAnchors();
@@ -88,11 +86,22 @@ ItemPage3::ItemPage3(wxWindow* parent) : ItemPage(kTemplateId, parent) {
   Bind(
       wxEVT_BUTTON, [this](wxCommandEvent&) { OnChooseGroup(); }, kChooseGroup);
 
+  SetupControls();
+  LoadData();
+  TransferDataToWindow();
+}
+
+void ItemPage3::SetupControls() {
+  static const std::pair<int, const wchar_t*> labels[] = {
+      {kNameLabel, L"&Item:"},         {kGroupLabel, L"&Group:"},
+      {kCodeLabel, L"&Code:"},         {kPiecesLabel, L"Pieces in Package:"},
+      {kBaseUnitLabel, L"Base Unit:"}, {kMeasurementLabel, L"&Measurement:"},
+      {kTaxLabel, L"&Tax:"},           {kIncomeTypeLabel, L"Default Income Type:"}};
+  for (const auto& [id, text] : labels)
+    if (wxWindow* label = FindWindow(id)) label->SetLabel(text);
   // A group has no code, no pieces in package and no base unit.
   if (IsGroup())
     for (wxWindow* edit : std::initializer_list<wxWindow*>{m_code, m_pieces, m_baseUnit}) edit->Disable();
-  LoadData();
-  TransferDataToWindow();
 }
 
 void ItemPage3::OnEdited() {
@@ -125,8 +134,14 @@ void ItemPage3::FillChoice(wxChoice* list, std::vector<int32_t>& data, const std
 }
 
 void ItemPage3::FillChoices() {
-  // Measurement and tax: "No ..." first, then by name; the one matching the
-  // page's (or the inherited) id is selected.
+  FillMeasurementCombo();
+  FillTaxCombo();
+  FillIncomeTypeCombo();
+}
+
+void ItemPage3::FillMeasurementCombo() {
+  // "No Measurement" first, then by name; the one matching the page's (or
+  // the inherited) id is selected.
   const InheritedChoice measurement = ResolveMeasurement();
   std::vector<ChoiceEntry> entries{{L"No Measurement", 0}};
   std::vector<Invoice::Measurement> measurements;
@@ -135,16 +150,20 @@ void ItemPage3::FillChoices() {
   if (!measurement.free) m_fields.measurementId = measurement.value;
   FillChoice(m_measurement, m_measurementData, entries, measurement);
   if (m_measurement->GetSelection() == wxNOT_FOUND) m_measurement->SetSelection(0);
+}
 
-  const InheritedChoice tax = ItemDetails::Tax(m_fields.groupId, m_fields.taxId);
-  entries = {{L"No Tax", 0}};
+void ItemPage3::FillTaxCombo() {
+  const InheritedChoice tax = ResolveTax();
+  std::vector<ChoiceEntry> entries{{L"No Tax", 0}};
   std::vector<Invoice::Tax> taxes;
   Invoice::GetAllTaxes(taxes);
   for (const Invoice::Tax& each : taxes) entries.push_back({each.GetName(), each.GetId()});
   if (!tax.free) m_fields.taxId = tax.value;
   FillChoice(m_tax, m_taxData, entries, tax);
   if (m_tax->GetSelection() == wxNOT_FOUND) m_tax->SetSelection(0);
+}
 
+void ItemPage3::FillIncomeTypeCombo() {
   const InheritedChoice incomeType = ResolveIncomeType();
   if (!incomeType.free) m_fields.incomeType = incomeType.value;
   FillChoice(m_incomeType, m_incomeTypeData, {{L"None (Service)", 3}, {L"Manufacturing", 1}, {L"Trading", 2}},
@@ -163,6 +182,10 @@ InheritedChoice ItemPage3::ResolveShown(InheritedChoice (*lookUp)(int32_t, int32
 
 InheritedChoice ItemPage3::ResolveMeasurement() {
   return ResolveShown(&ItemDetails::Measurement, m_fields.measurementId, {true, m_fields.measurementId});
+}
+
+InheritedChoice ItemPage3::ResolveTax() {
+  return ItemDetails::Tax(m_fields.groupId, m_fields.taxId);
 }
 
 InheritedChoice ItemPage3::ResolveIncomeType() {

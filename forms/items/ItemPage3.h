@@ -72,12 +72,22 @@ private:
     std::wstring text;
     int32_t data;
   };
+  // The page's labels; a group's code, pieces in package and base unit
+  // are disabled.
+  void SetupControls();
+  // The three choices: each enabled when no group above decides it, then
+  // filled, with the page's (or the inherited) value selected.
   void FillChoices();
+  void FillMeasurementCombo();
+  void FillTaxCombo();
+  void FillIncomeTypeCombo();
   // The inheritance of the measurement and of the default income type. A
   // failing look-up is shown here and filling goes on: the measurement is
   // then free to choose, the income type stays as it is and is not.
   InheritedChoice ResolveMeasurement();
   InheritedChoice ResolveIncomeType();
+  // The inheritance of the tax; a failing look-up reaches the caller.
+  InheritedChoice ResolveTax();
   // The look-up from the page's group, or onFailure after its failure was shown.
   InheritedChoice ResolveShown(InheritedChoice (*lookUp)(int32_t, int32_t), int32_t own,
                                InheritedChoice onFailure);

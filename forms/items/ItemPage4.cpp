@@ -32,6 +32,13 @@ ListRow DependencyRow(int32_t key, const Invoice::ItemDependency& dependency) {
 
 ItemPage4::ItemPage4(wxWindow* parent) : ItemPage(kTemplateId, parent) {
   m_list = CreateList(kList, L"ItemPage4List", 252, 171);
+  SetupColumnsAndMenu();
+  m_list->Bind(wxEVT_DATAVIEW_ITEM_CONTEXT_MENU, [this](wxDataViewEvent&) { OnContextMenu(); });
+  m_list->Bind(wxEVT_DATAVIEW_ITEM_ACTIVATED, [this](wxDataViewEvent&) { OnDoubleClick(); });
+  FillDependencies(false);
+}
+
+void ItemPage4::SetupColumnsAndMenu() {
   m_list->AddColumn(L"Item", 0, 250);
   m_list->AddColumn(L"Triggering Quantity", 1, 150);
   m_list->AddColumn(L"Quantity", 1, 150);
@@ -40,11 +47,10 @@ ItemPage4::ItemPage4(wxWindow* parent) : ItemPage(kTemplateId, parent) {
   m_menuNew = m_menu.AddItem(L"New Item");
   m_menuDelete = m_menu.AddItem(L"Delete");
   m_menuProperties = m_menu.AddItem(L"Properties");
-  m_list->Bind(wxEVT_DATAVIEW_ITEM_CONTEXT_MENU, [this](wxDataViewEvent&) { ShowContextMenu(); });
-  m_list->Bind(wxEVT_DATAVIEW_ITEM_ACTIVATED, [this](wxDataViewEvent&) {
-    if (HasSelection()) OnEditDependency();
-  });
-  FillDependencies(false);
+}
+
+void ItemPage4::OnDoubleClick() {
+  if (HasSelection()) OnEditDependency();
 }
 
 void ItemPage4::LoadData() {
@@ -118,7 +124,7 @@ void ItemPage4::OnDeleteDependencies() {
   FillDependencies(true);
 }
 
-void ItemPage4::ShowContextMenu() {
+void ItemPage4::OnContextMenu() {
   const bool any = HasSelection();
   m_menu.EnableItem(m_menuDelete, any);
   m_menu.EnableItem(m_menuProperties, any);

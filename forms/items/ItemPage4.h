@@ -36,12 +36,19 @@ public:
   size_t GetSelectedCount() const;
   // The object id of the (first) selected row, 0 without a selection.
   int32_t GetSelectedDependencyId() const;
-  void ShowContextMenu();
+  // The list's menu: "New Item", "Delete" and "Properties", the last two
+  // only with a selection; the chosen command runs.
+  void OnContextMenu();
+  // A double click on a row edits that ingredient.
+  void OnDoubleClick();
 
   BaseListCtrl* GetList() const { return m_list; }
   const ChangeSet& GetChanges() const { return m_changes; }
 
 private:
+  // The list's columns with their saved order and widths, and the menu.
+  void SetupColumnsAndMenu();
+
   ChangeSet m_changes;
   BaseListCtrl* m_list;
   popup_menu m_menu{10000};

@@ -10,19 +10,24 @@
 #include "shell/ui/BaseListCtrl.h"
 
 ItemPage5::ItemPage5(wxWindow* parent) : ItemPage(kTemplateId, parent) {
-  const bool group = IsGroup();
-  m_list = CreateList(kList, group ? L"ItemPage5List_GroupPrices" : L"ItemPage5List_ItemPrices", 186, 95);
-  if (group) m_list->AddColumn(L"Item", 0, 250);
+  m_list = CreateList(kList, IsGroup() ? L"ItemPage5List_GroupPrices" : L"ItemPage5List_ItemPrices", 186, 95);
+  SetupColumnsAndMenu();
+  m_list->Bind(wxEVT_DATAVIEW_ITEM_CONTEXT_MENU, [this](wxDataViewEvent&) { OnContextMenu(); });
+  m_list->Bind(wxEVT_DATAVIEW_ITEM_ACTIVATED, [this](wxDataViewEvent&) { OnDoubleClick(); });
+  LoadData();
+}
+
+void ItemPage5::SetupColumnsAndMenu() {
+  if (IsGroup()) m_list->AddColumn(L"Item", 0, 250);
   m_list->AddColumn(L"Price List", 0, 250);
   m_list->AddColumn(L"Price", 1, 150);
   m_list->LoadColumnState();
   m_menu.Create();
   m_menuProperties = m_menu.AddItem(L"Properties");
-  m_list->Bind(wxEVT_DATAVIEW_ITEM_CONTEXT_MENU, [this](wxDataViewEvent&) { ShowContextMenu(); });
-  m_list->Bind(wxEVT_DATAVIEW_ITEM_ACTIVATED, [this](wxDataViewEvent&) {
-    if (GetSelectedCount() > 0) EditSelectedPrices();
-  });
-  LoadData();
+}
+
+void ItemPage5::OnDoubleClick() {
+  if (GetSelectedCount() > 0) EditSelectedPrices();
 }
 
 void ItemPage5::LoadData() {
@@ -85,7 +90,7 @@ void ItemPage5::EditSelectedPrices() {
   MarkModified();
 }
 
-void ItemPage5::ShowContextMenu() {
+void ItemPage5::OnContextMenu() {
   if (GetSelectedCount() == 0) return;
   if (m_menu.Track(this, true) == static_cast<int>(m_menuProperties)) EditSelectedPrices();
 }

@@ -29,12 +29,19 @@ public:
   void EditSelectedPrices();
   void EditPrices() { EditSelectedPrices(); }
   size_t GetSelectedCount() const;
-  void ShowContextMenu();
+  // With a selection, the list's menu with "Properties".
+  void OnContextMenu();
+  // A double click with a selection edits the selected prices.
+  void OnDoubleClick();
 
   BaseListCtrl* GetList() const { return m_list; }
   const ChangeSet& GetChanges() const { return m_changes; }
 
 private:
+  // The list's columns (with "Item" for a group) with their saved order and
+  // widths, and the menu.
+  void SetupColumnsAndMenu();
+
   ChangeSet m_changes;
   PendingPrices m_prices{m_changes};
   std::vector<PriceRow> m_rows;  // per list row

@@ -181,7 +181,7 @@ TEST_F(CompanyFormGui, NewClientIsSavedWithItsContactsAndReopened) {
       Click(&dialog, platform::IDOK);
     });
     popup_menu::SetTrackHandler(ChooseMenuItem(L"New Phone Number"));
-    contacts->ContextMenuAt(wxPoint(5, 5));
+    contacts->OnContextMenu(wxPoint(5, 5));
     RunUntilDone(script);
   }
   {
@@ -195,7 +195,7 @@ TEST_F(CompanyFormGui, NewClientIsSavedWithItsContactsAndReopened) {
       Click(&dialog, platform::IDOK);
     });
     popup_menu::SetTrackHandler(ChooseMenuItem(L"New Address"));
-    contacts->ContextMenuAt(wxPoint(5, 5));
+    contacts->OnContextMenu(wxPoint(5, 5));
     RunUntilDone(script);
   }
   {
@@ -207,7 +207,7 @@ TEST_F(CompanyFormGui, NewClientIsSavedWithItsContactsAndReopened) {
       Click(&dialog, platform::IDOK);
     });
     popup_menu::SetTrackHandler(ChooseMenuItem(L"New Email Address"));
-    contacts->ContextMenuAt(wxPoint(5, 5));
+    contacts->OnContextMenu(wxPoint(5, 5));
     RunUntilDone(script);
   }
   EXPECT_EQ(boxes.Shown().back().text, L"Please, specify a Email.");
@@ -219,7 +219,7 @@ TEST_F(CompanyFormGui, NewClientIsSavedWithItsContactsAndReopened) {
       Click(&dialog, platform::IDOK);
     });
     popup_menu::SetTrackHandler(ChooseMenuItem(L"New Web Link"));
-    contacts->ContextMenuAt(wxPoint(5, 5));
+    contacts->OnContextMenu(wxPoint(5, 5));
     RunUntilDone(script);
   }
   EXPECT_TRUE(frame->IsModified());
@@ -249,7 +249,7 @@ TEST_F(CompanyFormGui, NewClientIsSavedWithItsContactsAndReopened) {
   // The card menu's Delete asks; No keeps the card.
   popup_menu::SetTrackHandler(ChooseMenuItem(L"Delete"));
   boxes.QueueAnswer(platform::IDNO);
-  contacts->ContextMenuAt(CardCentre(contacts, 0));
+  contacts->OnContextMenu(CardCentre(contacts, 0));
   EXPECT_EQ(boxes.Shown().back().text, L"Are you sure you want to delete the selected item?");
   EXPECT_EQ(contacts->GetCards().Count(), 4u);
 
@@ -390,7 +390,7 @@ TEST_F(CompanyFormGui, AnAccountWithPaymentsIsRefusedUntilItsPaymentsAreDeleted)
 
   platform::MessageBoxRecorder boxes;
   popup_menu::SetTrackHandler(ChooseMenuItem(L"Delete"));
-  finance->ShowAccountsMenu();
+  finance->OnContextMenu(finance->GetAccountsList());
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text, L"Account is used in one (or more) Payment(s) and can not be deleted!");
   EXPECT_EQ(boxes.Shown()[0].caption, L"Corvane");
@@ -398,19 +398,29 @@ TEST_F(CompanyFormGui, AnAccountWithPaymentsIsRefusedUntilItsPaymentsAreDeleted)
   EXPECT_FALSE(frame->IsModified());
   EXPECT_EQ(finance->GetAccountsList()->GetRowCount(), 3u);
 
+  // The menu of the payments list is the payments' own: its "Delete" asks
+  // for the selected payment, and No keeps it.
+  finance->GetPaymentsList()->SelectRow(0);
+  boxes.QueueAnswer(platform::IDNO);
+  finance->OnContextMenu(finance->GetPaymentsList());
+  ASSERT_EQ(boxes.Shown().size(), 2u);
+  EXPECT_EQ(boxes.Shown()[1].text, L"Are you sure you want to delete the selected item?");
+  EXPECT_EQ(finance->GetPaymentsList()->GetRowCount(), 1u);
+  EXPECT_FALSE(frame->IsModified());
+
   // The payment deleted first, the account may go, and both leave with the save.
   finance->GetPaymentsList()->SelectRow(0);
   boxes.QueueAnswer(platform::IDYES);
   finance->DeletePayments();
   finance->GetAccountsList()->SelectRow(0);
   boxes.QueueAnswer(platform::IDYES);
-  finance->ShowAccountsMenu();
+  finance->OnContextMenu(finance->GetAccountsList());
   popup_menu::SetTrackHandler(nullptr);
-  ASSERT_EQ(boxes.Shown().size(), 3u);
-  EXPECT_EQ(boxes.Shown()[2].text, L"Are you sure you want to delete the selected item?");
+  ASSERT_EQ(boxes.Shown().size(), 4u);
+  EXPECT_EQ(boxes.Shown()[3].text, L"Are you sure you want to delete the selected item?");
   EXPECT_EQ(finance->GetAccountChanges().GetState(account), ChangeSet::kDeleted);
   Save(frame);
-  EXPECT_EQ(boxes.Shown().size(), 3u);  // no failure
+  EXPECT_EQ(boxes.Shown().size(), 4u);  // no failure
   EXPECT_FALSE(frame->IsModified());
   EXPECT_EQ(CountRows(L"ACCOUNTS"), 0);
   EXPECT_EQ(Count(L"PAYMENTS", L"OBJECT_ID = " + std::to_wstring(paymentId)), 0);

@@ -663,6 +663,89 @@ TEST_F(ItemFormGui, AFailedLookUpWhilePagesAreBuiltShowsOneBoxEach) {
   EXPECT_EQ(saved.GetGroupId(), bakery);
 }
 
+// The details page labels its fields; a group has no code, no pieces in
+// package and no base unit to edit.
+TEST_F(ItemFormGui, TheDetailsPageLabelsItsFieldsAndAGroupEditsNoCodeOrUnits) {
+  const std::pair<int, const wchar_t*> labels[] = {
+      {ItemPage3::kNameLabel, L"&Item:"},          {ItemPage3::kGroupLabel, L"&Group:"},
+      {ItemPage3::kCodeLabel, L"&Code:"},          {ItemPage3::kPiecesLabel, L"Pieces in Package:"},
+      {ItemPage3::kBaseUnitLabel, L"Base Unit:"},  {ItemPage3::kMeasurementLabel, L"&Measurement:"},
+      {ItemPage3::kTaxLabel, L"&Tax:"},            {ItemPage3::kIncomeTypeLabel, L"Default Income Type:"}};
+  for (const bool group : {false, true}) {
+    SCOPED_TRACE(group);
+    ItemFrame* frame = Open(0, group);
+    ASSERT_TRUE(frame);
+    auto* details = dynamic_cast<ItemPage3*>(frame->GetForm()->GetPage(Tabs::kDetails));
+    ASSERT_TRUE(details);
+    for (const auto& [id, text] : labels) {
+      wxWindow* label = details->FindWindow(id);
+      ASSERT_TRUE(label) << id;
+      EXPECT_EQ(label->GetLabel(), text);
+    }
+    for (int id : {ItemPage3::kCode, ItemPage3::kPieces, ItemPage3::kBaseUnit})
+      EXPECT_EQ(details->FindWindow(id)->IsEnabled(), !group) << id;
+    frame->Destroy();
+    Pump();
+  }
+}
+
+// A double click on the prices or the ingredients list edits the selected
+// row; with no row selected it does nothing.
+TEST_F(ItemFormGui, ADoubleClickEditsTheSelectedRowOnly) {
+  const int flour = StoredItem(L"Rye flour");
+  const int bread = StoredItem(L"Rye bread", Invoice::kSourceManufacturing);
+  NewPriceGroup(L"Retail", 2);
+  ItemFrame* frame = Open(bread);
+  ASSERT_TRUE(frame);
+  ItemForm* form = frame->GetForm();
+
+  form->SelectPage(Tabs::kPrices);
+  auto* prices = dynamic_cast<ItemPage5*>(form->GetPage(Tabs::kPrices));
+  ASSERT_TRUE(prices);
+  ASSERT_EQ(prices->GetList()->GetRowCount(), 1u);
+  prices->OnDoubleClick();
+  EXPECT_FALSE(frame->IsModified());
+  SelectRow(prices->GetList(), 0);
+  ModalScript priceScript;
+  priceScript.Then<EditPriceDlg>([](EditPriceDlg& dialog) {
+    dialog.GetModeButton(EditPriceLogic::kEqual)->SetValue(true);
+    dialog.GetValueEdit()->ChangeValue(FormatAmount(1.5));
+    dialog.OnOK();
+  });
+  prices->OnDoubleClick();
+  RunScript(priceScript);
+  EXPECT_DOUBLE_EQ(prices->GetList()->GetRow(0).GetCell(1).AsDouble(), 1.5);
+  EXPECT_TRUE(frame->IsModified());
+
+  form->SelectPage(Tabs::kIngredients);
+  auto* ingredients = dynamic_cast<ItemPage4*>(form->GetPage(Tabs::kIngredients));
+  ASSERT_TRUE(ingredients);
+  SearchRecorder search({flour});
+  ItemDependencyDlg::SetSearchOverride(search.Search());
+  ModalScript newScript;
+  newScript.Then<ItemDependencyDlg>([](ItemDependencyDlg& dialog) {
+    dialog.GetTriggerEdit()->ChangeValue(FormatAmount(1.0));
+    dialog.GetQuantityEdit()->ChangeValue(FormatAmount(0.6));
+    dialog.OnOK();
+  });
+  ingredients->OnNewDependency();
+  RunScript(newScript);
+  ASSERT_EQ(ingredients->GetList()->GetRowCount(), 1u);
+  ingredients->GetList()->UnselectAll();
+  ingredients->OnDoubleClick();  // nothing selected: no dialog
+  EXPECT_DOUBLE_EQ(ingredients->GetList()->GetRow(0).GetCell(2).AsDouble(), 0.6);
+  SelectRow(ingredients->GetList(), 0);
+  ModalScript editScript;
+  editScript.Then<ItemDependencyDlg>([](ItemDependencyDlg& dialog) {
+    dialog.GetQuantityEdit()->ChangeValue(FormatAmount(0.8));
+    dialog.OnOK();
+  });
+  ingredients->OnDoubleClick();
+  RunScript(editScript);
+  ASSERT_EQ(ingredients->GetList()->GetRowCount(), 1u);
+  EXPECT_DOUBLE_EQ(ingredients->GetList()->GetRow(0).GetCell(2).AsDouble(), 0.8);
+}
+
 TEST_F(ItemFormGui, NameAndCodeTakeNoMoreThanTheirColumnsHold) {
   ItemFrame* frame = Open(0);
   ASSERT_TRUE(frame);
