@@ -16,11 +16,11 @@
 #include <wx/scrolwin.h>
 #include <wx/textctrl.h>
 
+#include "FailingStatements.h"
 #include "WindowShot.h"
 #include "common/ui/CBaseEdit.h"
 #include "common/ui/DocTemplate.h"
 #include "common/ui/Document.h"
-#include "data/ibase/ibCall.h"
 #include "data/objects/Account.h"
 #include "data/objects/Address.h"
 #include "data/objects/Email.h"
@@ -596,13 +596,7 @@ TEST_F(CompanyFormGui, FinanceViewRefusesASecondCashAccountInTheOpenDialog) {
 // its box once: the focus's queued move to the page's first field, which
 // runs while the box is up, does not make the page again.
 TEST_F(CompanyFormGui, AFailedReadWhileThePageIsMadeShowsOneBox) {
-  int failed = 0;
-  ibase::SetFaultInjector([&](const ibase::ibCall& call) {
-    const bool fails =
-        call.operation == ibase::ibOperation::Prepare && std::wstring(call.sql).find(L"PRICE_GROUP") != std::wstring::npos;
-    failed += fails;
-    return fails;
-  });
+  FailingStatements priceListReads(L"PRICE_GROUP");
   const size_t before = m_messages.Shown().size();
   m_messages.WhileShown([&] {
     if (m_messages.Shown().size() - before > 20) return;  // a road without end stops here
@@ -610,10 +604,10 @@ TEST_F(CompanyFormGui, AFailedReadWhileThePageIsMadeShowsOneBox) {
     for (wxWindow* window : wxTopLevelWindows) window->UpdateWindowUI(wxUPDATE_UI_RECURSE);
   });
   CompanyFrame* frame = Open(0);
-  ibase::SetFaultInjector(nullptr);
+  priceListReads.Stop();
   m_messages.WhileShown({});
   ASSERT_TRUE(frame);
-  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(priceListReads.Failed(), 1);
   EXPECT_EQ(m_messages.Shown().size() - before, 1u);
   CompanyForm* form = frame->GetForm();
   EXPECT_EQ(form->GetTabCtrl()->GetPage(0)->GetChildren().size(), 1u);
@@ -624,26 +618,20 @@ TEST_F(CompanyFormGui, AFailedReadWhileThePageIsMadeShowsOneBox) {
 // cannot be read, the phone and the address loaded before stay as cards.
 TEST_F(CompanyFormGui, TheCardsLoadedBeforeAFailedReadStay) {
   const int company = StoreCompany(L"Brenner");
-  Invoice::Phone phone;
-  phone.SetName(L"Mobile");
-  phone.SetCompanyId(company);
-  StoreObject(phone);
-  Invoice::Address address;
-  address.SetName(L"Office");
-  address.SetCompanyId(company);
-  StoreObject(address);
-  Invoice::Email email;
-  email.SetName(L"Orders");
-  email.SetCompanyId(company);
-  StoreObject(email);
+  auto store = [company](auto contact, const wchar_t* name) {
+    contact.SetName(name);
+    contact.SetCompanyId(company);
+    return contact;
+  };
+  StoreObject(store(Invoice::Phone{}, L"Mobile"));
+  StoreObject(store(Invoice::Address{}, L"Office"));
+  StoreObject(store(Invoice::Email{}, L"Orders"));
   CompanyFrame* frame = Open(company);
   ASSERT_TRUE(frame);
   const size_t before = m_messages.Shown().size();
-  ibase::SetFaultInjector([](const ibase::ibCall& call) {
-    return call.operation == ibase::ibOperation::Prepare && std::wstring(call.sql).find(L"EMAILS") != std::wstring::npos;
-  });
+  FailingStatements emailReads(L"EMAILS");
   auto* contacts = ShowPage<CompanyPage3>(frame->GetForm(), CompanyPage3::kPageId);
-  ibase::SetFaultInjector(nullptr);
+  emailReads.Stop();
   ASSERT_TRUE(contacts);
   ASSERT_EQ(m_messages.Shown().size() - before, 1u);
   EXPECT_NE(m_messages.Shown().back().text.find(L"injected failure"), std::wstring::npos);

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "FailingStatements.h"
+
 #include "data/ChangeSet.h"
 #include "data/DbException.h"
-#include "data/ibase/ibCall.h"
 #include "data/objects/Address.h"
 #include "data/objects/Email.h"
 #include "data/objects/Phone.h"
@@ -105,11 +106,10 @@ TEST_F(ContactListTest, AReadThatFailsPartWayLeavesTheCardsLoadedBeforeIt) {
   StoreObject(MakeContact<Invoice::Email>(L"Orders", company));
   ChangeSet changes;
   std::vector<ContactCard> cards{{ContactKind::Web, 99, L"left over", L""}};
-  ibase::SetFaultInjector([](const ibase::ibCall& call) {
-    return call.operation == ibase::ibOperation::Prepare && std::wstring(call.sql).find(L"EMAILS") != std::wstring::npos;
-  });
-  EXPECT_THROW(ContactList::Load(company, changes, cards), Invoice::DbException);
-  ibase::SetFaultInjector(nullptr);
+  {
+    FailingStatements emailReads(L"EMAILS");
+    EXPECT_THROW(ContactList::Load(company, changes, cards), Invoice::DbException);
+  }
   std::vector<std::wstring> titles;
   for (const ContactCard& card : cards) titles.push_back(card.title);
   EXPECT_EQ(titles, (std::vector<std::wstring>{L"Mobile", L"Office"}));

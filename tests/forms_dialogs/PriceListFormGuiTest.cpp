@@ -10,11 +10,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "FailingStatements.h"
 #include "WindowShot.h"
 #include "common/ui/AmountFormat.h"
 #include "common/ui/CBaseEdit.h"
 #include "common/ui/DocTemplate.h"
-#include "data/ibase/ibCall.h"
 #include "common/ui/Document.h"
 #include "forms/dialogs/PriceListForm.h"
 #include "forms/dialogs/PriceListFrame.h"
@@ -155,13 +155,7 @@ TEST_F(PriceListFormGui, AFailedReadWhileThePageIsMadeShowsOneBox) {
   const int bolt = StoredItem(L"Bolt");
   const int retail = NewPriceGroup(L"Retail", 2);
   StockTest::SetPrice(retail, bolt, 2.5, 0.0);
-  int failed = 0;
-  ibase::SetFaultInjector([&](const ibase::ibCall& call) {
-    const bool fails =
-        call.operation == ibase::ibOperation::Prepare && std::wstring(call.sql).find(L"FROM ITEMS") != std::wstring::npos;
-    failed += fails;
-    return fails;
-  });
+  FailingStatements itemReads(L"FROM ITEMS");
   const size_t before = m_messages.Shown().size();
   m_messages.WhileShown([&] {
     if (m_messages.Shown().size() - before > 20) return;  // a road without end stops here
@@ -172,10 +166,10 @@ TEST_F(PriceListFormGui, AFailedReadWhileThePageIsMadeShowsOneBox) {
       }
   });
   PriceListFrame* frame = Open(retail, 2);
-  ibase::SetFaultInjector(nullptr);
+  itemReads.Stop();
   m_messages.WhileShown({});
   ASSERT_TRUE(frame);
-  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(itemReads.Failed(), 1);
   EXPECT_EQ(m_messages.Shown().size() - before, 1u);
   EXPECT_EQ(frame->GetForm()->GetTabCtrl()->GetPage(0)->GetChildren().size(), 1u);
   PriceListPage1* page = frame->GetForm()->GetDetailsPage();

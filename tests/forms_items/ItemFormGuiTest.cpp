@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "FailingStatements.h"
 #include "StockFixture.h"
 #include "WindowShot.h"
 #include "common/ui/AmountFormat.h"
@@ -618,13 +619,7 @@ TEST_F(ItemFormGui, AFailedLookUpWhilePagesAreBuiltShowsOneBoxEach) {
   Committed([&] { bakery = NewGroup(L"Bakery").GetId(); });
   const int bread = StoredItem(L"Rye bread", Invoice::kSourceTrading, kg, vat, 1.0, bakery);
 
-  int failed = 0;
-  ibase::SetFaultInjector([&](const ibase::ibCall& call) {
-    const bool fails =
-        call.operation == ibase::ibOperation::Prepare && std::wstring(call.sql).find(L"ITEM_GROUPS") != std::wstring::npos;
-    failed += fails;
-    return fails;
-  });
+  FailingStatements groupReads(L"ITEM_GROUPS");
   const size_t before = m_messages.Shown().size();
   auto boxes = [&] { return m_messages.Shown().size() - before; };
   m_messages.WhileShown([&] {
@@ -641,7 +636,7 @@ TEST_F(ItemFormGui, AFailedLookUpWhilePagesAreBuiltShowsOneBoxEach) {
   form->SelectPage(Tabs::kDetails);
   // The details page's group name; the lists are then left unfilled.
   EXPECT_EQ(boxes(), 3u);
-  EXPECT_EQ(static_cast<size_t>(failed), boxes());
+  EXPECT_EQ(static_cast<size_t>(groupReads.Failed()), boxes());
   for (int i = 0; i < 5; ++i) Pump();
   EXPECT_EQ(boxes(), 3u);
   for (int tab = 0; tab < form->GetTabCount(); ++tab) {
@@ -652,7 +647,7 @@ TEST_F(ItemFormGui, AFailedLookUpWhilePagesAreBuiltShowsOneBoxEach) {
   ASSERT_TRUE(details);
   EXPECT_EQ(details->GetNameEdit()->GetValue(), L"Rye bread");
 
-  ibase::SetFaultInjector(nullptr);
+  groupReads.Stop();
   m_messages.WhileShown({});
   details->GetNameEdit()->SetValue(L"Rye bread, sliced");
   ASSERT_TRUE(form->Save());
