@@ -53,7 +53,6 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include "StartupQueries.h"
@@ -166,9 +165,8 @@ Floor BareFrame(const std::string& database, const InvoicePeriod& period, bool p
 extern "C" char** environ;
 
 // Wall seconds of one child process from its start to its end, or -1 when it
-// could not be run or failed (`mayFail`: its status is not looked at); its
-// peak resident size in kB into `peakKb` when given.
-double ProcessSeconds(const std::vector<std::string>& args, bool mayFail = false, long* peakKb = nullptr) {
+// could not be run or failed (`mayFail`: its status is not looked at).
+double ProcessSeconds(const std::vector<std::string>& args, bool mayFail = false) {
   std::vector<char*> argv;
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
@@ -181,12 +179,23 @@ double ProcessSeconds(const std::vector<std::string>& args, bool mayFail = false
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) return -1.0;
   int status = 0;
-  rusage usage{};
-  if (wait4(child, &status, 0, &usage) != child) return -1.0;
+  if (waitpid(child, &status, 0) != child) return -1.0;
   const double seconds = Since(start);
-  if (peakKb) *peakKb = usage.ru_maxrss;
   if (!mayFail && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) return -1.0;
   return seconds;
+}
+
+// The peak resident size in kB of one launch of `command`, as /usr/bin/time
+// reports it ("Maximum resident set size"), or -1. Taken from a small parent
+// of its own: a child spawned by this process would carry this process's
+// peak into its own count.
+double PeakKb(const std::string& command, const fs::path& work) {
+  const fs::path report = work / "peak.txt";
+  const std::string timed = "/usr/bin/time -f %M -o '" + report.string() + "' " + command + " > /dev/null";
+  if (std::system(timed.c_str()) != 0) return -1.0;
+  double kb = -1.0;
+  std::ifstream(report) >> kb;
+  return kb;
 }
 
 double MedianOf(std::vector<double> values) {
@@ -329,9 +338,9 @@ int main(int argc, char** argv) {
       // program started afresh to a filled list, beside an independent floor
       // of two processes, a bare wx window and isql-fb printing the same rows
       // with their clients' names (attach included). Turns are taken, after
-      // one unmeasured turn; min and median of each. A launch to the main
-      // window alone takes its turn too: the medians of the launches' peak
-      // resident sizes, with and without the list, give its memory a row.
+      // one unmeasured turn; min and median of each. Then the memory of a
+      // row: the median peak resident size of launches that show the list,
+      // less that of launches to the main window alone.
       DisconnectDatabase();
       const std::string self = fs::absolute(argv[0]).string();
       const std::string window = (folder / "startup_window").string();
@@ -348,19 +357,20 @@ int main(int argc, char** argv) {
                                                database.string()};
         std::vector<double> launches, windows, isqlRuns, floors, peaks, peaksWithout;
         for (int run = 0; run <= kRuns; ++run) {
-          long peak = 0, peakWithout = 0;
-          const double launch = ProcessSeconds({self, "--launch", list, database.string()}, false, &peak);
+          const double launch = ProcessSeconds({self, "--launch", list, database.string()});
           const double bare = ProcessSeconds({window}, true);
           const double printed = ProcessSeconds(isql);
-          const double without = ProcessSeconds({self, "--window", database.string()}, false, &peakWithout);
-          if (launch < 0 || bare < 0 || printed < 0 || without < 0) throw std::runtime_error("a launch failed");
+          if (launch < 0 || bare < 0 || printed < 0) throw std::runtime_error("a launch failed");
           if (run == 0) continue;
-          peaks.push_back(static_cast<double>(peak));
-          peaksWithout.push_back(static_cast<double>(peakWithout));
           launches.push_back(launch);
           windows.push_back(bare);
           isqlRuns.push_back(printed);
           floors.push_back(bare + printed);
+        }
+        for (int run = 0; run < 3; ++run) {
+          peaks.push_back(PeakKb("'" + self + "' --launch " + list + " '" + database.string() + "'", work));
+          peaksWithout.push_back(PeakKb("'" + self + "' --window '" + database.string() + "'", work));
+          if (peaks.back() < 0 || peaksWithout.back() < 0) throw std::runtime_error("a launch failed");
         }
         const auto min = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
         const double peakKb = MedianOf(peaks);
