@@ -530,7 +530,8 @@ int main(int argc, char** argv) {
     DisconnectDatabase();
     CompareTurns("saving a new invoice of 20 lines through the form's save", database, small,
                  SaveInvoiceSeconds);
-    CompareTurns("attaching and opening an invoice of 5 lines as the form loads it", database, small, OpenInvoiceSeconds);
+    CompareTurns("attaching and opening an invoice of 5 lines as the form loads it", database, small,
+                 OpenInvoiceSeconds);
   } catch (const Invoice::DbException& error) {
     std::cerr << platform::ToUtf8(error.GetText()) << "\n";
     return 1;

@@ -378,8 +378,8 @@ int main(int argc, char** argv) {
         const size_t rows = rowCounts[index];
         std::printf(
             "%-32s %7.3fs/%7.3fs %7.3fs/%7.3fs %7.3fs/%7.3fs %7.3fs/%7.3fs %6.2fx/%6.2fx %8.1f %9.1f %6.2f\n",
-            cases[index].name, min(launches), MedianOf(launches), min(windows), MedianOf(windows), min(isqlRuns),
-            MedianOf(isqlRuns), min(floors), MedianOf(floors), min(launches) / min(floors),
+            cases[index].name, min(launches), MedianOf(launches), min(windows), MedianOf(windows),
+            min(isqlRuns), MedianOf(isqlRuns), min(floors), MedianOf(floors), min(launches) / min(floors),
             MedianOf(launches) / MedianOf(floors), peakKb / 1024.0, withoutKb / 1024.0,
             rows ? (peakKb - withoutKb) / static_cast<double>(rows) : 0.0);
       }

@@ -314,9 +314,9 @@ TEST_F(DataAccessInvoiceLists, InvoicesOfOneDateKeepTheirOrderInTheList) {
     int company;
     bool paid, unpaid;
   };
-  for (const Case& c : {Case{-1.0, -1.0, 0, false, true}, Case{-1.0, -1.0, 0, true, true},
-                        Case{Ole(2006, 1, 1), Ole(2006, 2, 28), 0, false, false},
-                        Case{-1.0, -1.0, acme, true, false}}) {
+  for (const Case& c :
+       {Case{-1.0, -1.0, 0, false, true}, Case{-1.0, -1.0, 0, true, true},
+        Case{Ole(2006, 1, 1), Ole(2006, 2, 28), 0, false, false}, Case{-1.0, -1.0, acme, true, false}}) {
     std::vector<InvoiceRecord> full;
     Data().LoadInvoices(full, c.from, c.to, c.company, c.paid, c.unpaid);
     std::vector<InvoiceListRecord> list;
