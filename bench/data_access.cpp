@@ -5,7 +5,7 @@
 // the large database beside the same on a file of one invoice (the floor:
 // neither may grow slower as the database grows): saving a new invoice of 20
 // lines through the form's save (InvoiceSaveSequence), and opening a stored
-// invoice of 5 lines as the form loads it.
+// invoice of 5 lines as the form loads it, attach included.
 //
 //   data_access [DATABASE]
 //
@@ -404,23 +404,32 @@ double SaveInvoiceSeconds(const fs::path& database) {
   return seconds;
 }
 
-// The invoice form's open road for a stored invoice, as its load runs it
-// without the windows: the header with both parties, the lines read into
-// the grid's rows and the change set, then the address, delay and template
-// lists and my company. Attaching is not timed.
+// The invoice form's open road for a stored invoice, as a user meets it in
+// a program started afresh: the file attached (the engine's page cache is
+// cold then), then the form's load without the windows inside the form's own
+// read scope: the header with both parties, the lines read into the grid's
+// rows and the change set, the address, delay and template lists and my
+// company, and the scope's commit. The invoice's id is looked up on an
+// attachment of its own, before the clock starts.
 double OpenInvoiceSeconds(const fs::path& database) {
   ConnectDatabaseFile(database.string());
   const std::vector<int> found =
       FirstIds(std::wstring(L"SELECT OBJECT_ID FROM INVOICES WHERE INVOICE_NUM = '") + kOpenedNumber + L"'", 1);
   if (found.empty()) throw Invoice::DbException(L"no invoice to open");
+  DisconnectDatabase();
   const auto start = std::chrono::steady_clock::now();
+  ConnectDatabaseFile(database.string());
   InvoiceHeaderFields header;
-  header.LoadInvoice(found[0], 0, false);
   ChangeSet lines;
   BaseListRows rows;
-  InvoiceLines::AppendStoredRows(header.invoice, header.IsIncome(), lines, rows);
-  header.FillChoices();
-  header.FillMyCompany();
+  {
+    ReadScope reads;
+    header.LoadInvoice(found[0], 0, false);
+    InvoiceLines::AppendStoredRows(header.invoice, header.IsIncome(), lines, rows);
+    header.FillChoices();
+    header.FillMyCompany();
+    reads.Done();
+  }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (rows.GetRowCount() != kLinesPerInvoice) throw Invoice::DbException(L"the invoice has other lines");
   DisconnectDatabase();
@@ -521,7 +530,8 @@ int main(int argc, char** argv) {
     DisconnectDatabase();
     CompareTurns("saving a new invoice of 20 lines through the form's save", database, small,
                  SaveInvoiceSeconds);
-    CompareTurns("opening an invoice of 5 lines as the form loads it", database, small, OpenInvoiceSeconds);
+    CompareTurns("attaching and opening an invoice of 5 lines as the form loads it", database, small,
+                 OpenInvoiceSeconds);
   } catch (const Invoice::DbException& error) {
     std::cerr << platform::ToUtf8(error.GetText()) << "\n";
     return 1;

@@ -23,11 +23,13 @@
 //    year over INVOICES), then the list's queries.
 // "tree queries" and "list queries" are the queries alone, on an attached file.
 //
-// Memory: in a fresh process per list (this program run with --memory N),
-// the resident size when the main window is up, then the peak and the size
-// kept once the list is filled, per row.
+// Memory, as /usr/bin/time -v reports it for a whole launch: the peak
+// resident size of a launch that shows the list beside that of a launch that
+// shows the main window and chooses no node, the difference per row.
 //
 //   startup [DATABASE]
+//   startup --launch N [DATABASE]   one launch to the filled list of case N
+//   startup --window [DATABASE]     one launch to the main window, no list
 
 #include <algorithm>
 #include <chrono>
@@ -89,36 +91,15 @@ void Pump() {
   for (int i = 0; i < 5; ++i) wxYield();
 }
 
-// A field of /proc/self/status in kB ("VmRSS", "VmHWM").
-long StatusKb(const std::string& field) {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  while (std::getline(in, line))
-    if (line.rfind(field + ":", 0) == 0) return std::strtol(line.c_str() + field.size() + 1, nullptr, 10);
-  return -1;
-}
-
-// Starts the peak (VmHWM) again from the present size.
-void ResetPeak() {
-  std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-struct Memory {
-  long windowKb = 0;  // resident with the main window up
-  long peakKb = 0;    // peak until the list is filled
-  long keptKb = 0;    // resident once filled
-};
-
 struct Timing {
   double mainWindow = std::numeric_limits<double>::infinity();  // attach + start-up, window shown
   double listFilled = std::numeric_limits<double>::infinity();  // ... and the node's list filled
   size_t rows = 0;
 };
 
-// One start-up: attach, start, choose the node that `pick` finds; the times
-// since the start.
-Timing StartAndChoose(const std::string& database, const std::function<wxTreeItemId(CLeftView&)>& pick,
-                      Memory* memory = nullptr) {
+// One start-up: attach, start, choose the node that `pick` finds (none
+// without one); the times since the start.
+Timing StartAndChoose(const std::string& database, const std::function<wxTreeItemId(CLeftView&)>& pick) {
   Timing timing;
   DisconnectDatabase();
   const Clock::time_point start = Clock::now();
@@ -127,9 +108,11 @@ Timing StartAndChoose(const std::string& database, const std::function<wxTreeIte
   if (app->Startup() != CQuennetApp::StartupResult::Started) throw std::runtime_error("start-up failed");
   Pump();
   timing.mainWindow = Since(start);
-  if (memory) {
-    memory->windowKb = StatusKb("VmRSS");
-    ResetPeak();
+  if (!pick) {
+    app->CloseMainWindow();
+    app.reset();
+    Pump();
+    return timing;
   }
   CLeftView& tree = *app->GetMainFrame()->GetLeftView();
   tree.SelectItem(pick(tree));
@@ -140,10 +123,6 @@ Timing StartAndChoose(const std::string& database, const std::function<wxTreeIte
   // with the rows after the fill returns (measuring, drawing) is part of it.
   Pump();
   timing.listFilled = Since(start);
-  if (memory) {
-    memory->peakKb = StatusKb("VmHWM");
-    memory->keptKb = StatusKb("VmRSS");
-  }
   timing.rows = list->GetItemCount();
   app->CloseMainWindow();
   app.reset();
@@ -206,6 +185,19 @@ double ProcessSeconds(const std::vector<std::string>& args, bool mayFail = false
   return seconds;
 }
 
+// The peak resident size in kB of one launch of `command`, as /usr/bin/time
+// reports it ("Maximum resident set size"), or -1. Taken from a small parent
+// of its own: a child spawned by this process would carry this process's
+// peak into its own count.
+double PeakKb(const std::string& command, const fs::path& work) {
+  const fs::path report = work / "peak.txt";
+  const std::string timed = "/usr/bin/time -f %M -o '" + report.string() + "' " + command + " > /dev/null";
+  if (std::system(timed.c_str()) != 0) return -1.0;
+  double kb = -1.0;
+  std::ifstream(report) >> kb;
+  return kb;
+}
+
 double MedianOf(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
@@ -257,9 +249,9 @@ wxIMPLEMENT_APP_NO_MAIN(BenchApp);
 
 int main(int argc, char** argv) {
   const fs::path folder = fs::absolute(fs::path(argv[0])).parent_path();
-  const bool memoryRun = argc > 2 && std::string(argv[1]) == "--memory";
+  const bool windowRun = argc > 1 && std::string(argv[1]) == "--window";
   const bool launchRun = argc > 2 && std::string(argv[1]) == "--launch";
-  const int databaseArg = memoryRun || launchRun ? 3 : 1;
+  const int databaseArg = launchRun ? 3 : windowRun ? 2 : 1;
   const fs::path database =
       argc > databaseArg ? fs::absolute(argv[databaseArg]) : folder / "data_access-100k.fdb";
   const fs::path work = folder / "startup-work";
@@ -300,17 +292,15 @@ int main(int argc, char** argv) {
       // One whole launch, timed by the parent from outside.
       const Timing timing = StartAndChoose(database.string(), cases[std::atoi(argv[2])].pick);
       std::printf("%zu\n", timing.rows);
-    } else if (memoryRun) {
-      // One list in this fresh process: resident kB with the window up, the
-      // peak and the kept size once filled, and the rows.
-      Memory memory;
-      const Timing timing = StartAndChoose(database.string(), cases[std::atoi(argv[2])].pick, &memory);
-      std::printf("%ld %ld %ld %zu\n", memory.windowKb, memory.peakKb, memory.keptKb, timing.rows);
+    } else if (windowRun) {
+      // One launch to the main window, no node chosen.
+      StartAndChoose(database.string(), nullptr);
     } else {
-      std::printf("%-32s %6s %8s %8s %8s %8s %8s %7s %8s %7s %9s %9s\n", "list", "rows", "main win", "filled",
-                  "tree q", "list q", "list fl", "ratio", "win fl", "ratio", "peak KB/r", "kept KB/r");
+      std::printf("%-32s %6s %8s %8s %8s %8s %8s %7s %8s %7s\n", "list", "rows", "main win", "filled",
+                  "tree q", "list q", "list fl", "ratio", "win fl", "ratio");
       constexpr double kNone = std::numeric_limits<double>::infinity();
       double frame = kNone;
+      std::vector<size_t> rowCounts;
       for (size_t index = 0; index < std::size(cases); ++index) {
         const Case& c = cases[index];
         Timing best;
@@ -333,53 +323,39 @@ int main(int argc, char** argv) {
         }
         if (rows != best.rows)
           std::cerr << "the list shows " << best.rows << " rows, the query gives " << rows << "\n";
+        rowCounts.push_back(best.rows);
 
-        // Memory in a fresh process, under the same display.
-        DisconnectDatabase();
-        const std::string command = "'" + fs::absolute(argv[0]).string() + "' --memory " +
-                                    std::to_string(index) + " '" + database.string() + "'";
-        std::string memoryText;
-        if (FILE* child = popen(command.c_str(), "r")) {
-          char line[256];
-          while (std::fgets(line, sizeof line, child)) memoryText += line;
-          pclose(child);
-        }
-        ConnectDatabaseFile(database.string());
-        long windowKb = 0, peakKb = 0, keptKb = 0;
-        size_t memoryRows = 0;
-        std::istringstream(memoryText) >> windowKb >> peakKb >> keptKb >> memoryRows;
-        const double perRow = memoryRows ? 1.0 / static_cast<double>(memoryRows) : 0.0;
-        std::printf("%-32s %6zu %7.3fs %7.3fs %7.3fs %7.3fs %7.3fs %6.2fx %7.3fs %6.2fx %9.2f %9.2f\n",
-                    c.name, best.rows, best.mainWindow, best.listFilled, tree, queries, listFloor,
-                    best.listFilled / listFloor, windowFloor, best.listFilled / windowFloor,
-                    (peakKb - windowKb) * perRow, (keptKb - windowKb) * perRow);
+        std::printf("%-32s %6zu %7.3fs %7.3fs %7.3fs %7.3fs %7.3fs %6.2fx %7.3fs %6.2fx\n", c.name, best.rows,
+                    best.mainWindow, best.listFilled, tree, queries, listFloor, best.listFilled / listFloor,
+                    windowFloor, best.listFilled / windowFloor);
       }
       std::printf(
           "list fl: the file attached, a plain frame shown (best %.3fs) and the list's queries run\n"
-          "win fl: the same with the navigation tree's queries before the list's\n"
-          "peak and kept: resident size above the main window before the list is chosen\n",
+          "win fl: the same with the navigation tree's queries before the list's\n",
           frame);
 
       // Whole launches as a person sees them, process start included: this
       // program started afresh to a filled list, beside an independent floor
       // of two processes, a bare wx window and isql-fb printing the same rows
       // with their clients' names (attach included). Turns are taken, after
-      // one unmeasured turn; min and median of each.
+      // one unmeasured turn; min and median of each. Then the memory of a
+      // row: the median peak resident size of launches that show the list,
+      // less that of launches to the main window alone.
       DisconnectDatabase();
       const std::string self = fs::absolute(argv[0]).string();
       const std::string window = (folder / "startup_window").string();
       double load[3] = {};
       getloadavg(load, 3);
       std::printf("\nwhole launch, %d turns (load average %.2f %.2f %.2f)\n", kRuns, load[0], load[1], load[2]);
-      std::printf("%-32s %17s %17s %17s %17s %15s\n", "list", "launch min/med", "window min/med",
-                  "isql-fb min/med", "floor min/med", "ratio min/med");
+      std::printf("%-32s %17s %17s %17s %17s %15s %9s %9s %6s\n", "list", "launch min/med", "window min/med",
+                  "isql-fb min/med", "floor min/med", "ratio min/med", "peak MB", "no list", "KB/row");
       for (size_t index = 0; index < std::size(cases); ++index) {
         const std::string list = std::to_string(index);
         const fs::path script = work / ("rows-" + list + ".sql");
         std::ofstream(script) << IsqlListQuery(cases[index]);
         const std::vector<std::string> isql = {IsqlPath(), "-q", "-user", "SYSDBA", "-i", script.string(),
                                                database.string()};
-        std::vector<double> launches, windows, isqlRuns, floors;
+        std::vector<double> launches, windows, isqlRuns, floors, peaks, peaksWithout;
         for (int run = 0; run <= kRuns; ++run) {
           const double launch = ProcessSeconds({self, "--launch", list, database.string()});
           const double bare = ProcessSeconds({window}, true);
@@ -391,11 +367,21 @@ int main(int argc, char** argv) {
           isqlRuns.push_back(printed);
           floors.push_back(bare + printed);
         }
+        for (int run = 0; run < 3; ++run) {
+          peaks.push_back(PeakKb("'" + self + "' --launch " + list + " '" + database.string() + "'", work));
+          peaksWithout.push_back(PeakKb("'" + self + "' --window '" + database.string() + "'", work));
+          if (peaks.back() < 0 || peaksWithout.back() < 0) throw std::runtime_error("a launch failed");
+        }
         const auto min = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
-        std::printf("%-32s %7.3fs/%7.3fs %7.3fs/%7.3fs %7.3fs/%7.3fs %7.3fs/%7.3fs %6.2fx/%6.2fx\n",
-                    cases[index].name, min(launches), MedianOf(launches), min(windows), MedianOf(windows),
-                    min(isqlRuns), MedianOf(isqlRuns), min(floors), MedianOf(floors),
-                    min(launches) / min(floors), MedianOf(launches) / MedianOf(floors));
+        const double peakKb = MedianOf(peaks);
+        const double withoutKb = MedianOf(peaksWithout);
+        const size_t rows = rowCounts[index];
+        std::printf(
+            "%-32s %7.3fs/%7.3fs %7.3fs/%7.3fs %7.3fs/%7.3fs %7.3fs/%7.3fs %6.2fx/%6.2fx %8.1f %9.1f %6.2f\n",
+            cases[index].name, min(launches), MedianOf(launches), min(windows), MedianOf(windows),
+            min(isqlRuns), MedianOf(isqlRuns), min(floors), MedianOf(floors), min(launches) / min(floors),
+            MedianOf(launches) / MedianOf(floors), peakKb / 1024.0, withoutKb / 1024.0,
+            rows ? (peakKb - withoutKb) / static_cast<double>(rows) : 0.0);
       }
     }
   } catch (const Invoice::DbException& error) {

@@ -78,8 +78,9 @@ void DataAccess::LoadInvoiceCountsPerMonth(int year, std::vector<MonthCount>& co
 
 namespace {
 
-// " WHERE (...) AND (...)  ORDER BY DATUM DESC " of the invoice lists.
-std::wstring InvoiceListTail(double from, double to, int companyId, bool paid, bool unpaid) {
+// " WHERE (...) AND (...) " of the invoice lists, then their order.
+std::wstring InvoiceListTail(double from, double to, int companyId, bool paid, bool unpaid,
+                             const wchar_t* order) {
   std::vector<std::wstring> conditions;
   if (from != -1.0 && to != -1.0)
     conditions.push_back(L" DATUM BETWEEN " + TimestampLiteral(from) + L" AND " + TimestampLiteral(to));
@@ -94,16 +95,26 @@ std::wstring InvoiceListTail(double from, double to, int companyId, bool paid, b
   SqlBuilder text;
   for (size_t i = 0; i < conditions.size(); ++i)
     text << (i == 0 ? L" WHERE (" : L" AND (") << conditions[i] << L") ";
-  text << L" ORDER BY DATUM DESC ";
+  text << order;
   return text.str();
 }
+
+constexpr wchar_t kNewestFirst[] = L" ORDER BY DATUM DESC ";
+
+// Newest first as well, but sorted by the engine after it has read the rows in
+// the order of the table's pages: walking the descending date index instead
+// fetches the rows one at a time from the newest back, against the file's
+// order, and a large list's pages come from a cold cache a read each. Rows of
+// the same date keep the order that walk gives them, that of their record
+// numbers (the number stands in the key's last four bytes, lowest byte first).
+constexpr wchar_t kNewestFirstSorted[] = L" ORDER BY DATUM DESC, REVERSE(RDB$DB_KEY) ";
 
 }  // namespace
 
 void DataAccess::LoadInvoices(std::vector<InvoiceRecord>& records, double from, double to, int companyId,
                               bool paid, bool unpaid) const {
   ReadRecords(L"SELECT " + InvoiceColumns() + L" FROM INVOICES " +
-                  InvoiceListTail(from, to, companyId, paid, unpaid),
+                  InvoiceListTail(from, to, companyId, paid, unpaid, kNewestFirst),
               records);
 }
 
@@ -112,7 +123,7 @@ void DataAccess::LoadInvoiceList(std::vector<InvoiceListRecord>& records, double
   const std::wstring sql =
       L"SELECT OBJECT_ID, INVOICE_NUM, COMPANY_OBJECT_ID, DATUM, DAYS_CONDITION, TOTAL_AMOUNT, PAID, PAID_ON"
       L" FROM INVOICES " +
-      InvoiceListTail(from, to, companyId, paid, unpaid);
+      InvoiceListTail(from, to, companyId, paid, unpaid, kNewestFirstSorted);
   TranslateDbErrors([&] {
     AppendRows(sql, records, [](ibase::ibData& data) {
       InvoiceListRecord record;

@@ -171,28 +171,29 @@ const std::vector<LookupCase>& Cases() {
   return cases;
 }
 
-class LookupIndexTest : public SchemaDatabaseTest, public ::testing::WithParamInterface<LookupCase> {
-protected:
-  // Invoices of 2024 and 2025, so that the years' probes run, each with a
-  // receipt and an issue line: the engine plans for tables that hold rows.
-  void AddRows() {
-    TransactionScope scope;
-    for (const wchar_t* date : {L"2024-03-09 10:00:00", L"2025-01-02 10:00:00"}) {
-      const auto newObject = [] { ExecuteSql(L"INSERT INTO OBJECTS (CREATED_ON) VALUES (CURRENT_TIMESTAMP)"); };
-      newObject();
-      ExecuteSql(std::wstring(L"INSERT INTO INVOICES (OBJECT_ID,INVOICE_NUM,DATUM,PAID,INVOICE_TYPE) "
-                              L"SELECT MAX(OBJECT_ID), 'N' || MAX(OBJECT_ID), '") +
-                 date + L"', 0, 0 FROM OBJECTS");
-      newObject();
-      ExecuteSql(L"INSERT INTO ITEM_INPUT (OBJECT_ID,INVOICE_OBJECT_ID,QUANTITY,INPUT_SOURCE_TYPE) "
-                 L"SELECT MAX(OBJECT_ID), MAX(OBJECT_ID) - 1, 5, 1 FROM OBJECTS");
-      newObject();
-      ExecuteSql(L"INSERT INTO ITEM_OUTPUT (OBJECT_ID,INVOICE_OBJECT_ID,ITEM_INPUT_ID,QUANTITY,OUTPUT_DEST_TYPE) "
-                 L"SELECT MAX(OBJECT_ID), MAX(OBJECT_ID) - 2, MAX(OBJECT_ID) - 1, 1, 2 FROM OBJECTS");
-    }
-    scope.Commit();
+// Invoices of 2024 and 2025, so that the years' probes run, each with a
+// receipt and an issue line: the engine plans for tables that hold rows.
+void AddRows() {
+  TransactionScope scope;
+  for (const wchar_t* date : {L"2024-03-09 10:00:00", L"2025-01-02 10:00:00"}) {
+    const auto newObject = [] { ExecuteSql(L"INSERT INTO OBJECTS (CREATED_ON) VALUES (CURRENT_TIMESTAMP)"); };
+    newObject();
+    ExecuteSql(std::wstring(L"INSERT INTO INVOICES (OBJECT_ID,INVOICE_NUM,DATUM,PAID,INVOICE_TYPE) "
+                            L"SELECT MAX(OBJECT_ID), 'N' || MAX(OBJECT_ID), '") +
+               date + L"', 0, 0 FROM OBJECTS");
+    newObject();
+    ExecuteSql(
+        L"INSERT INTO ITEM_INPUT (OBJECT_ID,INVOICE_OBJECT_ID,QUANTITY,INPUT_SOURCE_TYPE) "
+        L"SELECT MAX(OBJECT_ID), MAX(OBJECT_ID) - 1, 5, 1 FROM OBJECTS");
+    newObject();
+    ExecuteSql(
+        L"INSERT INTO ITEM_OUTPUT (OBJECT_ID,INVOICE_OBJECT_ID,ITEM_INPUT_ID,QUANTITY,OUTPUT_DEST_TYPE) "
+        L"SELECT MAX(OBJECT_ID), MAX(OBJECT_ID) - 2, MAX(OBJECT_ID) - 1, 1, 2 FROM OBJECTS");
   }
-};
+  scope.Commit();
+}
+
+class LookupIndexTest : public SchemaDatabaseTest, public ::testing::WithParamInterface<LookupCase> {};
 
 TEST_P(LookupIndexTest, EveryStatementOfTheRoadReadsThroughAnIndex) {
   const LookupCase& c = GetParam();
@@ -226,6 +227,41 @@ TEST_P(LookupIndexTest, EveryStatementOfTheRoadReadsThroughAnIndex) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, LookupIndexTest, ::testing::ValuesIn(Cases()));
+
+// The invoice lists read their rows in the table's order, through the
+// filter's index where there is one, and sort them: walking the descending
+// date index would read the table a row at a time against the file's order.
+TEST_F(SchemaDatabaseTest, TheInvoiceListsSortTheRowsTheyRead) {
+  AddRows();
+  const std::vector<std::function<void(DataAccess&)>> roads = {
+      [](DataAccess& data) {
+        std::vector<InvoiceListRecord> records;
+        data.LoadInvoiceList(records, -1.0, -1.0, 0, false, true);
+      },
+      [](DataAccess& data) {
+        std::vector<InvoiceListRecord> records;
+        data.LoadInvoiceList(records, Ole(2024, 1, 1), Ole(2025, 1, 1) - 1.0 / 86400, 0, true, true);
+      },
+      [](DataAccess& data) {
+        std::vector<InvoiceListRecord> records;
+        data.LoadInvoiceList(records, -1.0, -1.0, 0, true, true);
+      },
+  };
+  std::vector<std::wstring> statements;
+  {
+    CallRecorder recorder;
+    for (const auto& road : roads) road(DataAccess::Instance());
+    for (const auto& call : recorder.Of(ibase::ibOperation::Prepare)) statements.push_back(call.sql);
+  }
+  DisconnectDatabase();
+  ASSERT_EQ(statements.size(), roads.size());
+  PlanReader plans(m_path);
+  for (const std::wstring& sql : statements) {
+    const std::string plan = plans.Plan(sql);
+    EXPECT_NE(plan.find("PLAN SORT (INVOICES "), std::string::npos) << plan;
+    EXPECT_EQ(plan.find("ORDER"), std::string::npos) << plan;
+  }
+}
 
 std::vector<std::wstring> IndexNames() {
   std::vector<std::wstring> names;

@@ -297,6 +297,37 @@ TEST_F(DataAccessInvoiceLists, InvoiceListHoldsTheShownColumnsOfTheFullRows) {
   EXPECT_EQ(list[1].paidOn, -1.0);
 }
 
+// Invoices of one date come in the list in the order the full query gives
+// them, whatever the filter: the list sorts its rows itself rather than walk
+// the date index, and must not reorder a day's invoices by doing so.
+TEST_F(DataAccessInvoiceLists, InvoicesOfOneDateKeepTheirOrderInTheList) {
+  const int acme = NewCompany(L"Acme");
+  std::vector<int> ids;
+  for (int i = 0; i < 60; ++i)
+    ids.push_back(NewInvoice(Tm(2006, 1 + i % 3, 10), i % 2 ? acme : 0, i % 5 == 0));
+  for (size_t i = 0; i < ids.size(); i += 7)
+    ExecuteSql(L"DELETE FROM INVOICES WHERE OBJECT_ID = " + std::to_wstring(ids[i]));
+  for (int i = 0; i < 10; ++i) NewInvoice(Tm(2006, 1 + i % 3, 10), acme, false);
+
+  struct Case {
+    double from, to;
+    int company;
+    bool paid, unpaid;
+  };
+  for (const Case& c :
+       {Case{-1.0, -1.0, 0, false, true}, Case{-1.0, -1.0, 0, true, true},
+        Case{Ole(2006, 1, 1), Ole(2006, 2, 28), 0, false, false}, Case{-1.0, -1.0, acme, true, false}}) {
+    std::vector<InvoiceRecord> full;
+    Data().LoadInvoices(full, c.from, c.to, c.company, c.paid, c.unpaid);
+    std::vector<InvoiceListRecord> list;
+    Data().LoadInvoiceList(list, c.from, c.to, c.company, c.paid, c.unpaid);
+    std::vector<int> listed;
+    for (const InvoiceListRecord& record : list) listed.push_back(record.id);
+    ASSERT_GE(full.size(), 5u);
+    EXPECT_EQ(listed, Ids(full));
+  }
+}
+
 TEST_F(DataAccessInvoiceLists, StockMovementLists) {
   const int invoice = NewInvoice(Tm(2006, 1, 1));
   std::vector<int> inputIds;
