@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "data/TransactionScope.h"
 #include "data/objects/Template.h"
 #include "platform/RegistryStore.h"
+#include "platform/TextCodec.h"
 #include "shell/ui/InstallSettings.h"
 #include "tests/data/TestDatabase.h"
 
@@ -118,6 +121,81 @@ TEST_F(RelocationRunTest, AFailureRollsBackAndKeepsTheFlag) {
   }
   EXPECT_EQ(StoredPaths(), (std::vector<std::wstring>{L"/home/ann/mine.zlt", kShipped}));
   EXPECT_TRUE(IsFsFlagSet());
+}
+
+// A database made from the build names the shipped templates in the build
+// folder; once that folder is gone, the installed program moves those paths
+// to its own templates, and says so.
+class ShippedTemplateMoveTest : public corvane::test::SchemaDatabaseTest {
+protected:
+  void SetUp() override {
+    SchemaDatabaseTest::SetUp();
+    for (const auto* folder : {&m_build, &m_installed}) std::filesystem::create_directories(*folder);
+    for (const char* name : {"invoice-a4.zlt", "incoming-invoice-a4.zlt"}) Touch(m_installed / name);
+  }
+
+  static void Touch(const std::filesystem::path& file) { std::ofstream(file) << "template"; }
+
+  void Store(const std::wstring& name, const std::filesystem::path& path) {
+    TransactionScope scope;
+    Invoice::Template stored;
+    stored.SetName(name);
+    stored.SetFileName(platform::WideFromPath(path));
+    stored.Save();
+    scope.Commit();
+  }
+
+  std::vector<std::wstring> StoredPaths() {
+    std::vector<Invoice::Template> templates;
+    Invoice::GetAllTemplates(templates);
+    std::vector<std::wstring> paths;
+    for (const auto& stored : templates) paths.push_back(stored.GetFileName());
+    return paths;
+  }
+
+  std::filesystem::path m_build = m_dir / "build" / "templates";
+  std::filesystem::path m_installed = m_dir / "prefix" / "share" / "corvane" / "templates";
+};
+
+TEST_F(ShippedTemplateMoveTest, PathsIntoTheGoneBuildFolderFollowTheTemplatesToTheInstall) {
+  Store(L"Invoice (A4)", m_build / "invoice-a4.zlt");
+  Store(L"Incoming invoice (A4)", m_build / "incoming-invoice-a4.zlt");
+  Store(L"Own", m_dir / "mine" / "invoice-a4.zlt");  // the user's own file, gone or not
+  Store(L"Other", m_build / "other.zlt");            // nothing installed of that name
+  Touch(m_build / "incoming-invoice-a4.zlt");        // still there: read from the build
+
+  const std::vector<MovedTemplate> moved = MoveShippedTemplatesOutOfTheBuild(m_build, m_installed);
+  ASSERT_EQ(moved.size(), 1u);
+  EXPECT_EQ(moved[0].name, L"Invoice (A4)");
+  EXPECT_EQ(moved[0].from, platform::WideFromPath(m_build / "invoice-a4.zlt"));
+  EXPECT_EQ(moved[0].to, platform::WideFromPath(m_installed / "invoice-a4.zlt"));
+  // By NAME: "Incoming invoice (A4)", "Invoice (A4)", "Other", "Own".
+  EXPECT_EQ(StoredPaths(),
+            (std::vector<std::wstring>{platform::WideFromPath(m_build / "incoming-invoice-a4.zlt"),
+                                       platform::WideFromPath(m_installed / "invoice-a4.zlt"),
+                                       platform::WideFromPath(m_build / "other.zlt"),
+                                       platform::WideFromPath(m_dir / "mine" / "invoice-a4.zlt")}));
+  const std::wstring said = MovedTemplatesText(moved);
+  for (const std::wstring& part : {std::wstring(L"\"Invoice (A4)\""), moved[0].from, moved[0].to})
+    EXPECT_NE(said.find(part), std::wstring::npos) << platform::ToUtf8(part);
+
+  // The build folder gone altogether: the other one follows; a second run
+  // has nothing left to move.
+  std::filesystem::remove_all(m_build);
+  EXPECT_EQ(MoveShippedTemplatesOutOfTheBuild(m_build, m_installed).size(), 1u);
+  EXPECT_EQ(StoredPaths()[0], platform::WideFromPath(m_installed / "incoming-invoice-a4.zlt"));
+  EXPECT_TRUE(MoveShippedTemplatesOutOfTheBuild(m_build, m_installed).empty());
+}
+
+// The program run from the build has no installed folder of its own: its
+// template folder is the build's, and start-up reads nothing for it.
+TEST_F(ShippedTemplateMoveTest, AProgramInTheBuildMovesNothingAndReadsNothing) {
+  Store(L"Invoice (A4)", m_build / "invoice-a4.zlt");
+  corvane::test::CallRecorder calls;
+  EXPECT_TRUE(MoveShippedTemplatesOutOfTheBuild(m_build, m_build).empty());
+  EXPECT_TRUE(calls.Calls().empty());
+  EXPECT_EQ(InstalledShippedTemplate(platform::WideFromPath(m_build / "invoice-a4.zlt"), m_build, m_build),
+            std::nullopt);
 }
 
 }  // namespace
