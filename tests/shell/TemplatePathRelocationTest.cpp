@@ -17,6 +17,15 @@
 
 namespace {
 
+// The stored templates' paths, by their NAME.
+std::vector<std::wstring> StoredTemplatePaths() {
+  std::vector<Invoice::Template> templates;
+  Invoice::GetAllTemplates(templates);
+  std::vector<std::wstring> paths;
+  for (const auto& stored : templates) paths.push_back(stored.GetFileName());
+  return paths;
+}
+
 constexpr wchar_t kShipped[] = L"F:\\Program Files\\Corvane\\Corvane\\Templates\\A.zlt";
 
 struct PathCase {
@@ -70,14 +79,6 @@ protected:
     }
     scope.Commit();
   }
-
-  std::vector<std::wstring> StoredPaths() {
-    std::vector<Invoice::Template> templates;
-    Invoice::GetAllTemplates(templates);
-    std::vector<std::wstring> paths;
-    for (const auto& stored : templates) paths.push_back(stored.GetFileName());
-    return paths;  // by NAME: "Own", "Shipped"
-  }
 };
 
 TEST_F(RelocationRunTest, WithoutTheFlagNothingIsTouchedAndNoTransactionStarts) {
@@ -93,7 +94,7 @@ TEST_F(RelocationRunTest, MovesTheShippedTemplatesOnceAndClearsTheFlag) {
   RegWriteDword(kSettingsKey, L"FS", 1);
   RegWriteString(kSettingsKey, L"InstallPath", L"/opt/corvane/");
   EXPECT_EQ(RelocateTemplatePaths(), TemplatePathRelocation::Outcome::Relocated);
-  EXPECT_EQ(StoredPaths(),
+  EXPECT_EQ(StoredTemplatePaths(),
             (std::vector<std::wstring>{L"/home/ann/mine.zlt", L"/opt/corvane/Templates/A.zlt"}));
   EXPECT_FALSE(IsFsFlagSet());
   uint32_t flag = 7;
@@ -108,7 +109,7 @@ TEST_F(RelocationRunTest, WithoutAnInstallFolderNothingMovesAndTheFlagStays) {
   EXPECT_EQ(RelocateTemplatePaths(), TemplatePathRelocation::Outcome::NoInstallPath);
   RegWriteString(kSettingsKey, L"InstallPath", L"");
   EXPECT_EQ(RelocateTemplatePaths(), TemplatePathRelocation::Outcome::NoInstallPath);
-  EXPECT_EQ(StoredPaths(), (std::vector<std::wstring>{L"/home/ann/mine.zlt", kShipped}));
+  EXPECT_EQ(StoredTemplatePaths(), (std::vector<std::wstring>{L"/home/ann/mine.zlt", kShipped}));
   EXPECT_TRUE(IsFsFlagSet());
 }
 
@@ -119,7 +120,7 @@ TEST_F(RelocationRunTest, AFailureRollsBackAndKeepsTheFlag) {
     corvane::test::FailingOperation failing(ibase::ibOperation::Commit);
     EXPECT_THROW(RelocateTemplatePaths(), Invoice::DbException);
   }
-  EXPECT_EQ(StoredPaths(), (std::vector<std::wstring>{L"/home/ann/mine.zlt", kShipped}));
+  EXPECT_EQ(StoredTemplatePaths(), (std::vector<std::wstring>{L"/home/ann/mine.zlt", kShipped}));
   EXPECT_TRUE(IsFsFlagSet());
 }
 
@@ -145,14 +146,6 @@ protected:
     scope.Commit();
   }
 
-  std::vector<std::wstring> StoredPaths() {
-    std::vector<Invoice::Template> templates;
-    Invoice::GetAllTemplates(templates);
-    std::vector<std::wstring> paths;
-    for (const auto& stored : templates) paths.push_back(stored.GetFileName());
-    return paths;
-  }
-
   std::filesystem::path m_build = m_dir / "build" / "templates";
   std::filesystem::path m_installed = m_dir / "prefix" / "share" / "corvane" / "templates";
 };
@@ -170,7 +163,7 @@ TEST_F(ShippedTemplateMoveTest, PathsIntoTheGoneBuildFolderFollowTheTemplatesToT
   EXPECT_EQ(moved[0].from, platform::WideFromPath(m_build / "invoice-a4.zlt"));
   EXPECT_EQ(moved[0].to, platform::WideFromPath(m_installed / "invoice-a4.zlt"));
   // By NAME: "Incoming invoice (A4)", "Invoice (A4)", "Other", "Own".
-  EXPECT_EQ(StoredPaths(),
+  EXPECT_EQ(StoredTemplatePaths(),
             (std::vector<std::wstring>{platform::WideFromPath(m_build / "incoming-invoice-a4.zlt"),
                                        platform::WideFromPath(m_installed / "invoice-a4.zlt"),
                                        platform::WideFromPath(m_build / "other.zlt"),
@@ -183,7 +176,7 @@ TEST_F(ShippedTemplateMoveTest, PathsIntoTheGoneBuildFolderFollowTheTemplatesToT
   // has nothing left to move.
   std::filesystem::remove_all(m_build);
   EXPECT_EQ(MoveShippedTemplatesOutOfTheBuild(m_build, m_installed).size(), 1u);
-  EXPECT_EQ(StoredPaths()[0], platform::WideFromPath(m_installed / "incoming-invoice-a4.zlt"));
+  EXPECT_EQ(StoredTemplatePaths()[0], platform::WideFromPath(m_installed / "incoming-invoice-a4.zlt"));
   EXPECT_TRUE(MoveShippedTemplatesOutOfTheBuild(m_build, m_installed).empty());
 }
 
