@@ -2,9 +2,13 @@
 
 #include <ibase.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -13,6 +17,7 @@
 #include "data/ibase/ibAutoTransaction.h"
 #include "platform/FileDialogs.h"
 #include "platform/ProcessFiles.h"
+#include "platform/RegistryStore.h"
 #include "platform/TextCodec.h"
 
 namespace {
@@ -119,8 +124,54 @@ Invoice::DbException MakeDbException(const ibase::ibException& error) {
 }
 
 std::wstring LoginRefusedText(const std::string& path, const std::string& user) {
+  const std::wstring file = platform::WideFromPath(LoginFilePath());
   return L"The server of the database " + platform::FromUtf8(path) + L" refused the login of the user " +
-         platform::FromUtf8(user) + L" (a missing or wrong password).\n\n" + kLoginAdvice;
+         platform::FromUtf8(user) +
+         L" (a missing or wrong password).\n\nGive the program the server's login in the file " + file +
+         L", which only you may read (chmod 600 " + file +
+         L"), as the line\n\n    export ISC_USER=name ISC_PASSWORD='password'\n\nand start the program "
+         L"again. "
+         L"The variables ISC_USER and ISC_PASSWORD, where they are set, take the place of the file.";
+}
+
+namespace {
+
+// A database on the same server and in the same folder as `path`, made only
+// to give a grant through it.
+std::string GrantDatabasePath(const std::string& path) {
+  const size_t colon = path.find(':');
+  const size_t slash = path.rfind('/');
+  if (slash != std::string::npos && colon != std::string::npos && slash > colon)
+    return path.substr(0, slash + 1) + "corvane-grant.fdb";
+  return path.substr(0, colon == std::string::npos ? 0 : colon + 1) + "/tmp/corvane-grant.fdb";
+}
+
+}  // namespace
+
+std::wstring CreateRefusedText(const std::string& path, const std::string& user) {
+  const std::wstring name = platform::FromUtf8(user);
+  const std::wstring grant = L"GRANT CREATE DATABASE TO USER " + name + L";";
+  return L"The server of the database " + platform::FromUtf8(path) + L" does not let the user " + name +
+         L" create databases: the user lacks the grant CREATE DATABASE. SYSDBA gives it once, connected to "
+         L"any database on that server, with the statement\n\n    " +
+         grant + L"\n\nfor instance in isql-fb, on a database made for it and dropped again:\n\n" +
+         L"    isql-fb -user SYSDBA -password '<the SYSDBA password>'\n    SQL> CREATE DATABASE '" +
+         platform::FromUtf8(GrantDatabasePath(path)) + L"';\n    SQL> " + grant +
+         L"\n    SQL> COMMIT;\n    SQL> DROP DATABASE;\n    SQL> QUIT;\n\nThen create the database again.";
+}
+
+Invoice::DbException CreateFailure(const ibase::ibException& error, const std::string& path,
+                                   const std::string& user) {
+  if (error.HasCode(isc_no_priv)) return Invoice::DbException(CreateRefusedText(path, user));
+  return MakeDbException(error);
+}
+
+void CreateDatabaseFile(ibase::ibDatabase& database, const std::string& path, const DatabaseLogin& login) {
+  try {
+    database.Create(path, login.user, login.password);
+  } catch (const ibase::ibException& error) {
+    throw CreateFailure(error, path, login.user);
+  }
 }
 
 std::wstring DatabaseInUseText(const std::string& path) {
@@ -150,12 +201,98 @@ bool IsServerPath(const std::string& path) {
   return path[0] == '[' || (colon != std::string::npos && colon > 1);
 }
 
+std::filesystem::path LoginFilePath() {
+  return platform::RegistryStore::UserConfigHome() / "corvane" / "login";
+}
+
+namespace {
+
+// The words of one line as a shell splits them, their quotes taken off; a
+// # that starts a word ends the line.
+std::vector<std::string> ShellWords(std::string_view line) {
+  std::vector<std::string> words;
+  std::string word;
+  bool inWord = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (c == ' ' || c == '\t' || c == '\r') {
+      if (inWord) words.push_back(word);
+      word.clear();
+      inWord = false;
+    } else if (c == '#' && !inWord) {
+      break;
+    } else if (c == '\'') {
+      inWord = true;
+      const size_t close = std::min(line.find('\'', i + 1), line.size());
+      word.append(line.substr(i + 1, close - i - 1));
+      i = close;
+    } else if (c == '"') {
+      inWord = true;
+      for (++i; i < line.size() && line[i] != '"'; ++i) {
+        const bool escape = line[i] == '\\' && i + 1 < line.size() &&
+                            std::string_view("\"\\$`").find(line[i + 1]) != std::string_view::npos;
+        word += line[escape ? ++i : i];
+      }
+    } else {
+      inWord = true;
+      word += c == '\\' && i + 1 < line.size() ? line[++i] : c;
+    }
+  }
+  if (inWord) words.push_back(word);
+  return words;
+}
+
+}  // namespace
+
+LoginFileValues ParseLoginFile(std::string_view text) {
+  LoginFileValues values;
+  for (size_t at = 0; at < text.size();) {
+    const size_t end = std::min(text.find('\n', at), text.size());
+    for (const std::string& word : ShellWords(text.substr(at, end - at))) {
+      if (word.rfind("ISC_USER=", 0) == 0) values.user = word.substr(9);
+      if (word.rfind("ISC_PASSWORD=", 0) == 0) values.password = word.substr(13);
+    }
+    at = end + 1;
+  }
+  return values;
+}
+
+namespace {
+
+// The login file's values; none where there is no file. A file that others
+// may read is refused rather than used.
+LoginFileValues ReadLoginFile() {
+  const std::filesystem::path file = LoginFilePath();
+  struct stat status {};
+  if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
+  if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+    const std::wstring name = platform::WideFromPath(file);
+    throw LoginRefused(L"The login file " + name +
+                       L" may be read or changed by other users, so the program does not use it. Make it "
+                       L"yours alone (chmod 600 " +
+                       name + L") and start the program again.");
+  }
+  std::ifstream in(file, std::ios::binary);
+  return ParseLoginFile(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+}
+
+}  // namespace
+
 DatabaseLogin LoginFor(const std::string& path) {
   DatabaseLogin login{kDatabaseUser, kDatabasePassword};
   if (!IsServerPath(path)) return login;
-  if (const char* user = std::getenv("ISC_USER"); user && *user) login.user = user;
-  if (const char* password = std::getenv("ISC_PASSWORD"); password && *password)
-    login.password = password;
+  const char* user = std::getenv("ISC_USER");
+  const char* password = std::getenv("ISC_PASSWORD");
+  LoginFileValues given;
+  if ((user && *user) || (password && *password)) {
+    if (user && *user) given.user = user;
+    if (password && *password) given.password = password;
+  } else {
+    given = ReadLoginFile();
+  }
+  if (given.user && !given.user->empty()) login.user = *given.user;
+  if (given.password && !given.password->empty())
+    login.password = *given.password;
   else if (!IsBuiltInUser(login.user))
     login.password.clear();  // the built-in password is never offered for another user
   return login;

@@ -6,9 +6,11 @@
 // for the file and the answer is stored. Every failure leaves as
 // Invoice::DbException carrying the client library's own text.
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "data/DbException.h"
@@ -98,10 +100,15 @@ inline constexpr wchar_t kDatabaseInUseAdvice[] =
 // was refused, and how the login is given. A refused login is never met
 // with the offer of another database file, which would not help.
 std::wstring LoginRefusedText(const std::string& path, const std::string& user);
-inline constexpr wchar_t kLoginAdvice[] =
-    L"Give the server's login to the program in the variables ISC_USER and ISC_PASSWORD: keep them in a file "
-    L"that only you can read, such as ~/.config/corvane/login, load that file in the shell that starts the "
-    L"program (the README shows how), and start the program again.";
+
+// What a server that does not let the user create databases answers a
+// create with: the grant the user lacks, and how SYSDBA gives it.
+std::wstring CreateRefusedText(const std::string& path, const std::string& user);
+// The failure of creating the database `path` as `user`, in words: the
+// server's refusal of the create privilege in those of CreateRefusedText,
+// anything else as MakeDbException says it.
+Invoice::DbException CreateFailure(const ibase::ibException& error, const std::string& path,
+                                   const std::string& user);
 
 // For a program that handles SIGTERM and SIGINT itself (and detaches when
 // it ends): the database client's own handlers of these signals would shut
@@ -124,8 +131,30 @@ struct DatabaseLogin {
   std::string password;
 };
 // The login for a database: through a server, the Firebird client's own
-// ISC_USER and ISC_PASSWORD where they are set, else the built-in pair; the
-// built-in password goes only with the built-in user, so another ISC_USER
-// without ISC_PASSWORD logs in without a password (and the server refuses
-// it). An in-process file always gets the built-in pair.
+// ISC_USER and ISC_PASSWORD where either is set, else those of the login
+// file (LoginFilePath) where it is there, else the built-in pair; the
+// built-in password goes only with the built-in user, so another user
+// without a password logs in without one (and the server refuses it). A
+// login file that others may read is refused in words (Invoice::DbException),
+// never used. An in-process file always gets the built-in pair.
 DatabaseLogin LoginFor(const std::string& path);
+
+// Creates the database file `path` through `database`, logged in as `login`
+// and left attached; a failure leaves as CreateFailure says it.
+void CreateDatabaseFile(ibase::ibDatabase& database, const std::string& path, const DatabaseLogin& login);
+
+// The file that gives the server's login to a program started without
+// ISC_USER and ISC_PASSWORD (from the desktop's menu, say):
+// $XDG_CONFIG_HOME/corvane/login, by default ~/.config/corvane/login.
+std::filesystem::path LoginFilePath();
+
+// What a login file says, written so that a shell can load the same file:
+// assignments NAME=VALUE, several on a line, an "export" before them or not,
+// each value bare, in single quotes or in double quotes; blank lines and
+// lines that start with # are passed by. Only ISC_USER and ISC_PASSWORD are
+// taken, each where it is given.
+struct LoginFileValues {
+  std::optional<std::string> user;
+  std::optional<std::string> password;
+};
+LoginFileValues ParseLoginFile(std::string_view text);

@@ -309,8 +309,8 @@ void CreateDatabase(const std::string& path, const std::wstring& version,
   const DatabaseLogin login = LoginFor(path);
   ibase::ibDatabase database;
   try {
+    CreateDatabaseFile(database, path, login);
     TranslateDbErrors([&] {
-      database.Create(path, login.user, login.password);
       database.Disconnect();
       database.Connect(path, login.user, login.password);
       for (const auto& unit : units) {

@@ -359,7 +359,7 @@ void CreateEmptyDatabase(const std::string& path) {
     throw Invoice::DbException(L"The file " + platform::FromUtf8(path) + L" already exists.");
   const DatabaseLogin login = LoginFor(path);
   ibase::ibDatabase database;
-  TranslateDbErrors([&] { database.Create(path, login.user, login.password); });
+  CreateDatabaseFile(database, path, login);
   try {
     // A fresh attachment, so that text travels as it does for the program.
     database.Disconnect();

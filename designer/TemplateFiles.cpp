@@ -21,6 +21,13 @@ std::wstring DescribeFailure(const std::exception& error) {
   return wxString::FromUTF8(error.what()).ToStdWstring();
 }
 
+// "Cannot open PATH:" and the reason, once: a reason that names the file
+// itself ("Cannot open the file PATH: ...") is the whole message.
+std::wstring FailureText(const wchar_t* action, const std::wstring& path, const std::wstring& reason) {
+  if (!path.empty() && reason.find(path) != std::wstring::npos) return reason;
+  return action + path + L":\n" + reason;
+}
+
 }  // namespace
 
 TemplateFiles::TemplateFiles(TemplateStorage& storage, std::wstring profileKey)
@@ -58,14 +65,14 @@ bool TemplateFiles::Open(const std::wstring& path) {
     m_storage.NewTemplate();
     m_path.clear();
     Changed();
-    ShowError(L"Cannot open " + path + L":\n" + DescribeFailure(error));
+    ShowError(FailureText(L"Cannot open ", path, DescribeFailure(error)));
     RemoveRecent(path);
     return false;
   } catch (const std::wstring& text) {
     m_storage.NewTemplate();
     m_path.clear();
     Changed();
-    ShowError(L"Cannot open " + path + L":\n" + text);
+    ShowError(FailureText(L"Cannot open ", path, text));
     RemoveRecent(path);
     return false;
   }
@@ -89,10 +96,10 @@ bool TemplateFiles::SaveAs(const std::wstring& path) {
   try {
     m_storage.SaveTemplate(path);
   } catch (const std::exception& error) {
-    ShowError(L"Cannot save " + path + L":\n" + DescribeFailure(error));
+    ShowError(FailureText(L"Cannot save ", path, DescribeFailure(error)));
     return false;
   } catch (const std::wstring& text) {
-    ShowError(L"Cannot save " + path + L":\n" + text);
+    ShowError(FailureText(L"Cannot save ", path, text));
     return false;
   }
   const bool renamed = path != m_path;

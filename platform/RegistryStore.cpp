@@ -211,19 +211,18 @@ std::wstring RegistryStore::Fold(std::wstring_view text) {
 RegistryStore::RegistryStore(std::filesystem::path file)
     : m_file(std::move(file)), m_lockFile(m_file.string() + ".lock") {}
 
-std::filesystem::path RegistryStore::UserStorePath() {
-  std::filesystem::path config;
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/') {
-    config = xdg;
-  } else {
-    const char* home = std::getenv("HOME");
-    if (!home || !*home) {
-      const passwd* user = ::getpwuid(::getuid());
-      home = user && user->pw_dir ? user->pw_dir : "/tmp";
-    }
-    config = std::filesystem::path(home) / ".config";
+std::filesystem::path RegistryStore::UserConfigHome() {
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/') return xdg;
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) {
+    const passwd* user = ::getpwuid(::getuid());
+    home = user && user->pw_dir ? user->pw_dir : "/tmp";
   }
-  return config / "Corvane" / "registry.txt";
+  return std::filesystem::path(home) / ".config";
+}
+
+std::filesystem::path RegistryStore::UserStorePath() {
+  return UserConfigHome() / "Corvane" / "registry.txt";
 }
 
 RegistryStore& RegistryStore::User() {

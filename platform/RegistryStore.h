@@ -59,6 +59,9 @@ public:
   // ~/.config/Corvane/registry.txt), the path taken at first use.
   static RegistryStore& User();
   static std::filesystem::path UserStorePath();
+  // The user's configuration folder: $XDG_CONFIG_HOME where it is an
+  // absolute path, else ~/.config.
+  static std::filesystem::path UserConfigHome();
 
   const std::filesystem::path& Path() const { return m_file; }
 

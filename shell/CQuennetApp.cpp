@@ -25,6 +25,7 @@
 #include "shell/ui/BaseSaveFrame.h"
 #include "shell/ui/BaseTabFrame.h"
 #include "shell/ui/RefreshMessages.h"
+#include "tools/ShippedTemplates.h"
 
 namespace {
 
@@ -147,6 +148,11 @@ CQuennetApp::StartupResult CQuennetApp::Startup() {
     // are now.
     UpdateLookupIndexes();
     RelocateTemplatePaths();
+    // A database made from the build, opened by the installed program once
+    // the build folder is gone.
+    const std::vector<MovedTemplate> moved =
+        MoveShippedTemplatesOutOfTheBuild(BuildTemplateFolder(), ShippedTemplateFolder());
+    if (!moved.empty()) ShowStartupMessage(MovedTemplatesText(moved), platform::MB_ICONINFORMATION);
   } catch (const Invoice::DbException& error) {
     ShowStartupMessage(error.GetText(), platform::MB_ICONERROR);
     // A failed relocation was rolled back and keeps "FS" for the next run.

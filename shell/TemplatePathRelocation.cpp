@@ -7,6 +7,7 @@
 
 #include "data/TransactionScope.h"
 #include "data/objects/Template.h"
+#include "platform/TextCodec.h"
 #include "shell/ui/InstallSettings.h"
 
 namespace {
@@ -60,4 +61,45 @@ TemplatePathRelocation::Outcome RelocateTemplatePaths() {
   scope.Commit();
   ClearFsFlag();
   return Outcome::Relocated;
+}
+
+std::optional<std::filesystem::path> InstalledShippedTemplate(const std::wstring& storedPath,
+                                                              const std::filesystem::path& buildFolder,
+                                                              const std::filesystem::path& installedFolder) {
+  const std::filesystem::path stored = std::filesystem::path(platform::ToUtf8(storedPath)).lexically_normal();
+  if (buildFolder.empty() || installedFolder.empty() ||
+      stored.parent_path() != buildFolder.lexically_normal() ||
+      buildFolder.lexically_normal() == installedFolder.lexically_normal())
+    return std::nullopt;
+  std::error_code error;
+  if (std::filesystem::exists(stored, error) || error) return std::nullopt;
+  const std::filesystem::path installed = installedFolder.lexically_normal() / stored.filename();
+  if (!std::filesystem::is_regular_file(installed, error)) return std::nullopt;
+  return installed;
+}
+
+std::vector<MovedTemplate> MoveShippedTemplatesOutOfTheBuild(const std::filesystem::path& buildFolder,
+                                                             const std::filesystem::path& installedFolder) {
+  std::vector<MovedTemplate> moved;
+  if (buildFolder.lexically_normal() == installedFolder.lexically_normal()) return moved;
+  TransactionScope scope;
+  std::vector<Invoice::Template> templates;
+  Invoice::GetAllTemplates(templates);
+  for (Invoice::Template& stored : templates) {
+    if (auto installed = InstalledShippedTemplate(stored.GetFileName(), buildFolder, installedFolder)) {
+      moved.push_back({stored.GetName(), stored.GetFileName(), platform::WideFromPath(*installed)});
+      stored.SetFileName(moved.back().to);
+      stored.Save();
+    }
+  }
+  if (moved.empty()) return moved;
+  scope.Commit();
+  return moved;
+}
+
+std::wstring MovedTemplatesText(const std::vector<MovedTemplate>& moved) {
+  std::wstring text = L"The build folder's templates are gone, so the database now names the installed ones:";
+  for (const MovedTemplate& one : moved)
+    text += L"\n\n\"" + one.name + L"\": " + one.from + L"\nis now " + one.to;
+  return text;
 }

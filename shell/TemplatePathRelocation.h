@@ -5,8 +5,10 @@
 // templates). Paths that were stored under the folder the templates were
 // built in are rewritten; any other path is the user's own choice and stays.
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 class TemplatePathRelocation {
 public:
@@ -37,3 +39,26 @@ public:
 // "FS" = 0. Throws Invoice::DbException (rolled back, "FS" kept). Start-up
 // runs it once the database version is confirmed.
 TemplatePathRelocation::Outcome RelocateTemplatePaths();
+
+// A shipped template's stored path that leads into the build folder it was
+// made in (a database made by the build's corvane-newdb or setup-and-run):
+// once that file is gone and an installed program has the template, the
+// path follows it to the installed folder. nullopt when the path stays: it
+// lies elsewhere, its file is still there, or the installed folder lacks it.
+std::optional<std::filesystem::path> InstalledShippedTemplate(const std::wstring& storedPath,
+                                                              const std::filesystem::path& buildFolder,
+                                                              const std::filesystem::path& installedFolder);
+
+struct MovedTemplate {
+  std::wstring name;
+  std::wstring from;
+  std::wstring to;
+};
+// Moves every stored path InstalledShippedTemplate moves, in one
+// TransactionScope; what moved, for the user to be told. Throws
+// Invoice::DbException (rolled back). Start-up runs it with the program's
+// build and installed template folders; nothing moves while they are one.
+std::vector<MovedTemplate> MoveShippedTemplatesOutOfTheBuild(const std::filesystem::path& buildFolder,
+                                                             const std::filesystem::path& installedFolder);
+// What start-up says when templates moved.
+std::wstring MovedTemplatesText(const std::vector<MovedTemplate>& moved);

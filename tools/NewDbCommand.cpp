@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <system_error>
 
@@ -28,9 +29,10 @@ void PrintUsage(std::ostream& err) {
          "Creates an empty Corvane database (schema "
       << platform::ToUtf8(schema::kCurrentVersionText)
       << ") at PATH. --register also stores PATH as the main program's\n"
-         "database; --register-existing stores an existing file; --registered prints the stored one.\n"
+         "database, in place of one stored before; --register-existing stores an existing file;\n"
+         "--registered prints the stored one.\n"
          "PATH may be host:/path/file.fdb (or host/port:...) on a Firebird server, logged in as\n"
-         "ISC_USER with ISC_PASSWORD.\n"
+         "ISC_USER with ISC_PASSWORD, else as the login file ~/.config/corvane/login gives.\n"
          "--schema makes the file of an older schema version instead, for trying the upgrade:";
   for (const std::wstring& version : legacy::KnownVersions()) err << " " << platform::ToUtf8(version);
   err << ".\n";
@@ -52,12 +54,18 @@ std::string AbsolutePath(const std::string& path) {
   return error ? path : absolute.lexically_normal().string();
 }
 
+// Stores path as the main program's database; one stored before is
+// replaced, and named.
 bool Register(const std::string& path, std::ostream& out, std::ostream& err) {
+  const std::optional<std::wstring> before = RegReadString(kSettingsKey, kDatabaseFileValue);
   if (RegWriteString(kSettingsKey, kDatabaseFileValue, platform::FromUtf8(path)) != kRegSuccess) {
     err << "corvane-newdb: could not store " << path << " as the database of Corvane.\n";
     return false;
   }
-  out << "Stored " << path << " as the database of Corvane.\n";
+  out << "Stored " << path << " as the database of Corvane";
+  if (before && !before->empty() && platform::ToUtf8(*before) != path)
+    out << ", in place of " << platform::ToUtf8(*before) << " (that database is left as it is)";
+  out << ".\n";
   return true;
 }
 

@@ -11,8 +11,10 @@
 //   corvane-newdb --registered          print the stored "DatabaseFile"; exit 1
 //                                       when none is stored
 //
+// Storing a path replaces the one stored before, and says which.
 // PATH may name a database on a Firebird server ("host:path" or
-// "host/port:path"); the login is then ISC_USER / ISC_PASSWORD when set.
+// "host/port:path"); the login is then ISC_USER / ISC_PASSWORD when set,
+// else the login file's.
 
 #include <iosfwd>
 #include <string>

@@ -121,5 +121,9 @@ std::filesystem::path ShippedTemplateFolder() {
         (program.parent_path() / CORVANE_BIN_TO_TEMPLATES).lexically_normal();
     if (std::filesystem::is_directory(installed, error)) return installed;
   }
+  return BuildTemplateFolder();
+}
+
+std::filesystem::path BuildTemplateFolder() {
   return CORVANE_BUILD_TEMPLATE_DIR;
 }

@@ -26,3 +26,6 @@ TemplateFile BuildShippedTemplate(const ShippedTemplate& shipped);
 // program (<prefix>/share/corvane/templates, found from the running
 // program's folder), else the build tree's folder they were made in.
 std::filesystem::path ShippedTemplateFolder();
+
+// The build tree's folder the shipped templates were made in.
+std::filesystem::path BuildTemplateFolder();

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <ibase.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -378,6 +382,91 @@ TEST(DatabaseLogin, TheBuiltInPasswordGoesOnlyWithTheBuiltInUser) {
   }
   unsetenv("ISC_USER");
   unsetenv("ISC_PASSWORD");
+}
+
+// The login file is written for a shell to load as well: the program reads
+// the same assignments out of it.
+TEST(DatabaseLogin, TheLoginFileIsReadAsAShellReadsItsAssignments) {
+  struct Case {
+    const char* text;
+    std::optional<std::string> user;
+    std::optional<std::string> password;
+  };
+  const Case cases[] = {
+      {"export ISC_USER=corvane ISC_PASSWORD='choose-one'\n", "corvane", "choose-one"},
+      {"ISC_USER=anna\nISC_PASSWORD=\"it's \\\"mine\\\"\"\n", "anna", "it's \"mine\""},
+      {"# the office's login\n\n  export ISC_USER=anna   # her own\r\nexport ISC_PASSWORD=a\\ b'#c'\n",
+       "anna", "a b#c"},
+      {"ISC_USER=anna", "anna", std::nullopt},
+      {"export ISC_PASSWORD='' OTHER=1\n", std::nullopt, ""},
+      {"MY_ISC_USER=x ISC_USERS=y\n", std::nullopt, std::nullopt},
+      {"", std::nullopt, std::nullopt},
+  };
+  for (const Case& test : cases) {
+    const LoginFileValues values = ParseLoginFile(test.text);
+    EXPECT_EQ(values.user, test.user) << test.text;
+    EXPECT_EQ(values.password, test.password) << test.text;
+  }
+}
+
+// A program started from the menu has no ISC_USER or ISC_PASSWORD: it takes
+// the login file, which only its user may read; the variables, where set,
+// come first.
+TEST(DatabaseLogin, AProgramWithoutTheVariablesTakesTheLoginFileItsUserAloneMayRead) {
+  corvane::test::TempDir dir;
+  setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+  unsetenv("ISC_USER");
+  unsetenv("ISC_PASSWORD");
+  const std::filesystem::path file = LoginFilePath();
+  EXPECT_EQ(file, dir / "config" / "corvane" / "login");
+  EXPECT_EQ(LoginFor("office:/srv/db.fdb").user, "SYSDBA");  // no file yet
+
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file) << "export ISC_USER=corvane ISC_PASSWORD='choose-one'\n";
+  ::chmod(file.c_str(), 0600);
+  DatabaseLogin login = LoginFor("office:/srv/db.fdb");
+  EXPECT_EQ(login.user, "corvane");
+  EXPECT_EQ(login.password, "choose-one");
+  EXPECT_EQ(LoginFor("/srv/db.fdb").user, "SYSDBA");  // a file opened in-process
+
+  setenv("ISC_USER", "anna", 1);
+  login = LoginFor("office:/srv/db.fdb");
+  EXPECT_EQ(login.user, "anna");
+  EXPECT_EQ(login.password, "");
+  unsetenv("ISC_USER");
+
+  for (const mode_t mode : {0640, 0604, 0620, 0644}) {
+    ::chmod(file.c_str(), mode);
+    std::wstring said;
+    try {
+      LoginFor("office:/srv/db.fdb");
+    } catch (const Invoice::DbException& refused) {
+      said = refused.GetText();
+    }
+    EXPECT_NE(said.find(L"chmod 600 " + platform::WideFromPath(file)), std::wstring::npos) << mode;
+  }
+  // The refusal of a server's login says where the login goes.
+  EXPECT_NE(LoginRefusedText("office:/srv/db.fdb", "anna").find(platform::WideFromPath(file)),
+            std::wstring::npos);
+  setenv("XDG_CONFIG_HOME", (corvane::test::ProcessTempDir() / "config").c_str(), 1);
+}
+
+// A server that does not let the user create databases: the refusal names
+// the grant and how it is given; other failures keep their own words.
+TEST(DatabaseCreate, AServersRefusalToCreateNamesTheMissingGrant) {
+  const std::string path = "office-server/3051:/srv/corvane/invoices.fdb";
+  const ibase::ibException refused("no permission for CREATE access to DATABASE /srv/corvane/invoices.fdb",
+                                   {isc_no_priv});
+  const std::wstring said = CreateFailure(refused, path, "corvane").GetText();
+  EXPECT_EQ(said, CreateRefusedText(path, "corvane"));
+  for (const wchar_t* part :
+       {L"the user corvane", L"grant CREATE DATABASE", L"SYSDBA", L"GRANT CREATE DATABASE TO USER corvane;",
+        L"CREATE DATABASE 'office-server/3051:/srv/corvane/corvane-grant.fdb';", L"DROP DATABASE;"})
+    EXPECT_NE(said.find(part), std::wstring::npos) << part;
+  EXPECT_NE(CreateRefusedText("office:invoices", "anna").find(L"'office:/tmp/corvane-grant.fdb'"),
+            std::wstring::npos);
+  const ibase::ibException other("I/O error during \"open\" operation", {isc_io_error});
+  EXPECT_EQ(CreateFailure(other, path, "corvane").GetText(), L"I/O error during \"open\" operation");
 }
 
 }  // namespace

@@ -94,6 +94,27 @@ TEST_F(NewDbCommandTest, RegistersAnExistingFileOnlyWhenItExists) {
   EXPECT_EQ(Stored(), platform::FromUtf8(path));
 }
 
+// Registering over a registered database replaces it, and says which.
+TEST_F(NewDbCommandTest, RegisteringAnotherDatabaseNamesTheOneItReplaces) {
+  const std::string first = (m_dir / "first.fdb").string();
+  const std::string second = (m_dir / "second.fdb").string();
+  ASSERT_EQ(Run({"--register", first}), 0) << m_err.str();
+  EXPECT_NE(m_out.str().find("Stored " + first + " as the database of Corvane.\n"), std::string::npos)
+      << m_out.str();
+  ASSERT_EQ(Run({"--register", second}), 0) << m_err.str();
+  EXPECT_NE(m_out.str().find("Stored " + second + " as the database of Corvane, in place of " + first +
+                             " (that database is left as it is).\n"),
+            std::string::npos)
+      << m_out.str();
+  EXPECT_EQ(Stored(), platform::FromUtf8(second));
+  EXPECT_TRUE(std::filesystem::exists(first));
+  ASSERT_EQ(Run({"--register-existing", first}), 0) << m_err.str();
+  EXPECT_EQ(m_out.str(), "Stored " + first + " as the database of Corvane, in place of " + second +
+                             " (that database is left as it is).\n");
+  ASSERT_EQ(Run({"--register-existing", first}), 0) << m_err.str();
+  EXPECT_EQ(m_out.str(), "Stored " + first + " as the database of Corvane.\n");
+}
+
 TEST_F(NewDbCommandTest, RelativePathsAreStoredAbsolute) {
   const auto previous = std::filesystem::current_path();
   std::filesystem::current_path(m_dir.Path());

@@ -1,6 +1,8 @@
 // The README's steps for keeping a server login on a desktop, run as
 // written in a throwaway home folder: the password ends up in a file that
-// only its owner can read, and loading that file sets the client's login.
+// only its owner can read, from which the programs take the login (started
+// from the menu, without ISC_USER and ISC_PASSWORD), and which a shell can
+// load as well.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "TestEnvironment.h"
+#include "data/Connection.h"
 
 namespace {
 
@@ -24,7 +27,7 @@ std::vector<std::string> ReadmeLines() {
 }
 
 // The shell lines of the README that keep the login: from the line that
-// makes the login file up to the one that loads it.
+// makes the login file's folder up to the one that writes the login.
 std::string LoginSteps(const std::vector<std::string>& lines) {
   std::string steps;
   bool inside = false;
@@ -32,7 +35,7 @@ std::string LoginSteps(const std::vector<std::string>& lines) {
     if (line.find("~/.config/corvane") != std::string::npos && line.rfind("install", 0) == 0) inside = true;
     if (!inside) continue;
     steps += line + "\n";
-    if (line.rfind(". ~/.config/corvane/login", 0) == 0) break;
+    if (line.find("> ~/.config/corvane/login") != std::string::npos) break;
   }
   return steps;
 }
@@ -45,14 +48,14 @@ TEST(ReadmeLoginTest, ThePasswordIsKeptInAFileOnlyItsOwnerCanRead) {
       EXPECT_EQ(line.find(".profile"), std::string::npos) << "a login in a file others may read: " << line;
 
   const std::string steps = LoginSteps(lines);
-  ASSERT_NE(steps.find(". ~/.config/corvane/login"), std::string::npos) << "the README shows no login file";
+  ASSERT_NE(steps.find("> ~/.config/corvane/login"), std::string::npos) << "the README shows no login file";
   corvane::test::TempDir home;
   const std::filesystem::path script = home / "steps.sh";
   const std::filesystem::path result = home / "result.txt";
   std::ofstream(script) << "set -e\nexport HOME='" << home.Path().string()
                         << "'\nunset ISC_USER ISC_PASSWORD\n"
-                        << steps << "printf '%s %s' \"$ISC_USER\" \"$ISC_PASSWORD\" > '" << result.string()
-                        << "'\n";
+                        << steps << ". ~/.config/corvane/login\n"
+                        << "printf '%s %s' \"$ISC_USER\" \"$ISC_PASSWORD\" > '" << result.string() << "'\n";
   ASSERT_EQ(std::system(("bash '" + script.string() + "'").c_str()), 0) << steps;
 
   struct stat file {};
@@ -62,6 +65,15 @@ TEST(ReadmeLoginTest, ThePasswordIsKeptInAFileOnlyItsOwnerCanRead) {
   std::stringstream loaded;
   loaded << in.rdbuf();
   EXPECT_EQ(loaded.str(), "corvane choose-one");
+
+  // What a program started without the variables logs in as.
+  setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+  unsetenv("ISC_USER");
+  unsetenv("ISC_PASSWORD");
+  const DatabaseLogin login = LoginFor("office-server:/srv/corvane/invoices.fdb");
+  EXPECT_EQ(login.user, "corvane");
+  EXPECT_EQ(login.password, "choose-one");
+  setenv("XDG_CONFIG_HOME", (corvane::test::ProcessTempDir() / "config").c_str(), 1);
 }
 
 }  // namespace

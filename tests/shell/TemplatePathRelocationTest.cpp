@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <vector>
 
@@ -9,10 +11,20 @@
 #include "data/TransactionScope.h"
 #include "data/objects/Template.h"
 #include "platform/RegistryStore.h"
+#include "platform/TextCodec.h"
 #include "shell/ui/InstallSettings.h"
 #include "tests/data/TestDatabase.h"
 
 namespace {
+
+// The stored templates' paths, by their NAME.
+std::vector<std::wstring> StoredTemplatePaths() {
+  std::vector<Invoice::Template> templates;
+  Invoice::GetAllTemplates(templates);
+  std::vector<std::wstring> paths;
+  for (const auto& stored : templates) paths.push_back(stored.GetFileName());
+  return paths;
+}
 
 constexpr wchar_t kShipped[] = L"F:\\Program Files\\Corvane\\Corvane\\Templates\\A.zlt";
 
@@ -67,14 +79,6 @@ protected:
     }
     scope.Commit();
   }
-
-  std::vector<std::wstring> StoredPaths() {
-    std::vector<Invoice::Template> templates;
-    Invoice::GetAllTemplates(templates);
-    std::vector<std::wstring> paths;
-    for (const auto& stored : templates) paths.push_back(stored.GetFileName());
-    return paths;  // by NAME: "Own", "Shipped"
-  }
 };
 
 TEST_F(RelocationRunTest, WithoutTheFlagNothingIsTouchedAndNoTransactionStarts) {
@@ -90,7 +94,7 @@ TEST_F(RelocationRunTest, MovesTheShippedTemplatesOnceAndClearsTheFlag) {
   RegWriteDword(kSettingsKey, L"FS", 1);
   RegWriteString(kSettingsKey, L"InstallPath", L"/opt/corvane/");
   EXPECT_EQ(RelocateTemplatePaths(), TemplatePathRelocation::Outcome::Relocated);
-  EXPECT_EQ(StoredPaths(),
+  EXPECT_EQ(StoredTemplatePaths(),
             (std::vector<std::wstring>{L"/home/ann/mine.zlt", L"/opt/corvane/Templates/A.zlt"}));
   EXPECT_FALSE(IsFsFlagSet());
   uint32_t flag = 7;
@@ -105,7 +109,7 @@ TEST_F(RelocationRunTest, WithoutAnInstallFolderNothingMovesAndTheFlagStays) {
   EXPECT_EQ(RelocateTemplatePaths(), TemplatePathRelocation::Outcome::NoInstallPath);
   RegWriteString(kSettingsKey, L"InstallPath", L"");
   EXPECT_EQ(RelocateTemplatePaths(), TemplatePathRelocation::Outcome::NoInstallPath);
-  EXPECT_EQ(StoredPaths(), (std::vector<std::wstring>{L"/home/ann/mine.zlt", kShipped}));
+  EXPECT_EQ(StoredTemplatePaths(), (std::vector<std::wstring>{L"/home/ann/mine.zlt", kShipped}));
   EXPECT_TRUE(IsFsFlagSet());
 }
 
@@ -116,8 +120,75 @@ TEST_F(RelocationRunTest, AFailureRollsBackAndKeepsTheFlag) {
     corvane::test::FailingOperation failing(ibase::ibOperation::Commit);
     EXPECT_THROW(RelocateTemplatePaths(), Invoice::DbException);
   }
-  EXPECT_EQ(StoredPaths(), (std::vector<std::wstring>{L"/home/ann/mine.zlt", kShipped}));
+  EXPECT_EQ(StoredTemplatePaths(), (std::vector<std::wstring>{L"/home/ann/mine.zlt", kShipped}));
   EXPECT_TRUE(IsFsFlagSet());
+}
+
+// A database made from the build names the shipped templates in the build
+// folder; once that folder is gone, the installed program moves those paths
+// to its own templates, and says so.
+class ShippedTemplateMoveTest : public corvane::test::SchemaDatabaseTest {
+protected:
+  void SetUp() override {
+    SchemaDatabaseTest::SetUp();
+    for (const auto* folder : {&m_build, &m_installed}) std::filesystem::create_directories(*folder);
+    for (const char* name : {"invoice-a4.zlt", "incoming-invoice-a4.zlt"}) Touch(m_installed / name);
+  }
+
+  static void Touch(const std::filesystem::path& file) { std::ofstream(file) << "template"; }
+
+  void Store(const std::wstring& name, const std::filesystem::path& path) {
+    TransactionScope scope;
+    Invoice::Template stored;
+    stored.SetName(name);
+    stored.SetFileName(platform::WideFromPath(path));
+    stored.Save();
+    scope.Commit();
+  }
+
+  std::filesystem::path m_build = m_dir / "build" / "templates";
+  std::filesystem::path m_installed = m_dir / "prefix" / "share" / "corvane" / "templates";
+};
+
+TEST_F(ShippedTemplateMoveTest, PathsIntoTheGoneBuildFolderFollowTheTemplatesToTheInstall) {
+  Store(L"Invoice (A4)", m_build / "invoice-a4.zlt");
+  Store(L"Incoming invoice (A4)", m_build / "incoming-invoice-a4.zlt");
+  Store(L"Own", m_dir / "mine" / "invoice-a4.zlt");  // the user's own file, gone or not
+  Store(L"Other", m_build / "other.zlt");            // nothing installed of that name
+  Touch(m_build / "incoming-invoice-a4.zlt");        // still there: read from the build
+
+  const std::vector<MovedTemplate> moved = MoveShippedTemplatesOutOfTheBuild(m_build, m_installed);
+  ASSERT_EQ(moved.size(), 1u);
+  EXPECT_EQ(moved[0].name, L"Invoice (A4)");
+  EXPECT_EQ(moved[0].from, platform::WideFromPath(m_build / "invoice-a4.zlt"));
+  EXPECT_EQ(moved[0].to, platform::WideFromPath(m_installed / "invoice-a4.zlt"));
+  // By NAME: "Incoming invoice (A4)", "Invoice (A4)", "Other", "Own".
+  EXPECT_EQ(StoredTemplatePaths(),
+            (std::vector<std::wstring>{platform::WideFromPath(m_build / "incoming-invoice-a4.zlt"),
+                                       platform::WideFromPath(m_installed / "invoice-a4.zlt"),
+                                       platform::WideFromPath(m_build / "other.zlt"),
+                                       platform::WideFromPath(m_dir / "mine" / "invoice-a4.zlt")}));
+  const std::wstring said = MovedTemplatesText(moved);
+  for (const std::wstring& part : {std::wstring(L"\"Invoice (A4)\""), moved[0].from, moved[0].to})
+    EXPECT_NE(said.find(part), std::wstring::npos) << platform::ToUtf8(part);
+
+  // The build folder gone altogether: the other one follows; a second run
+  // has nothing left to move.
+  std::filesystem::remove_all(m_build);
+  EXPECT_EQ(MoveShippedTemplatesOutOfTheBuild(m_build, m_installed).size(), 1u);
+  EXPECT_EQ(StoredTemplatePaths()[0], platform::WideFromPath(m_installed / "incoming-invoice-a4.zlt"));
+  EXPECT_TRUE(MoveShippedTemplatesOutOfTheBuild(m_build, m_installed).empty());
+}
+
+// The program run from the build has no installed folder of its own: its
+// template folder is the build's, and start-up reads nothing for it.
+TEST_F(ShippedTemplateMoveTest, AProgramInTheBuildMovesNothingAndReadsNothing) {
+  Store(L"Invoice (A4)", m_build / "invoice-a4.zlt");
+  corvane::test::CallRecorder calls;
+  EXPECT_TRUE(MoveShippedTemplatesOutOfTheBuild(m_build, m_build).empty());
+  EXPECT_TRUE(calls.Calls().empty());
+  EXPECT_EQ(InstalledShippedTemplate(platform::WideFromPath(m_build / "invoice-a4.zlt"), m_build, m_build),
+            std::nullopt);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
+#include <wx/gdicmn.h>
 #include <wx/image.h>
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -16,6 +17,9 @@
 namespace corvane::test {
 
 inline void SaveWindowShot(wxWindow* window, const std::filesystem::path& path) {
+  // A frame that grew past the screen's edge is shot whole: moved onto it.
+  const wxRect screenArea = wxGetClientDisplayRect();
+  if (window->IsTopLevel() && !screenArea.Contains(window->GetScreenRect())) window->Move(screenArea.GetTopLeft());
   window->Raise();
   window->Refresh();
   window->Update();
