@@ -169,6 +169,11 @@ void SetUserLocaleOverride(std::optional<LocaleInfo> locale) {
   g_override = std::move(locale);
 }
 
+std::optional<LocaleInfo> UserLocaleOverride() {
+  std::lock_guard lock(g_localeMutex);
+  return g_override;
+}
+
 std::optional<std::wstring> FormatNumber(std::wstring_view number, const LocaleInfo& locale) {
   size_t at = 0;
   const bool negative = !number.empty() && number[0] == L'-';

@@ -39,6 +39,8 @@ LocaleInfo UserLocale();
 std::optional<LocaleInfo> NamedLocale(const std::string& name);
 // Test seam: replaces the user's locale for every formatter (nullopt restores it).
 void SetUserLocaleOverride(std::optional<LocaleInfo> locale);
+// The replacement in force, if any.
+std::optional<LocaleInfo> UserLocaleOverride();
 
 // Reformats a plain number text ("-1234.5": an optional minus, digits, an
 // optional point and digits, as "%.2f" writes it) with the locale's

@@ -128,8 +128,14 @@ void CDiagramEntity::SetGroup(int32_t group) {
   if (group != 0) NoteGroupId(group);
 }
 
-void CDiagramEntity::Select(bool selected) {
+void CDiagramEntity::SetSelectedFlag(bool selected) {
+  if (m_selected == selected) return;
   m_selected = selected;
+  if (m_listedIn) m_listedIn->m_selectCount += selected ? 1 : -1;
+}
+
+void CDiagramEntity::Select(bool selected) {
+  SetSelectedFlag(selected);
   if (!m_container) return;
   if (!selected) {
     m_container->RemoveFromSelectionOrder(m_id);

@@ -145,6 +145,9 @@ public:
   // Called by the container's Add, which returns what this returns.
   virtual bool OnAdd() { return true; }
   virtual void DrawOutline(platform::gdi::Canvas& dc, platform::gdi::Rect rect);
+  // Notifications around a mouse move, also one that moved nothing (a
+  // click): an entity changes nothing of itself in them, since a click's
+  // undo snapshot takes the entities only when the mouse changes one.
   virtual void OnMoveStart(CDiagramEntityContainer* container) {}
   // Called for every selected entity after a mouse move ends.
   virtual void OnMoveEnd(CDiagramEntityContainer* container) {}
@@ -200,10 +203,12 @@ protected:
   bool ReadRecordHead(const std::wstring& record, std::wstring& rest, RecordUnits units);
 
   // Sets the selected flag alone, touching neither the selection order nor
-  // the group.
-  void SetSelectedFlag(bool selected) { m_selected = selected; }
+  // the group; the container that lists the entity counts it.
+  void SetSelectedFlag(bool selected);
 
 private:
+  friend class CDiagramEntityContainer;
+
   double m_left = 0;
   double m_right = 0;
   double m_top = 0;
@@ -218,6 +223,9 @@ private:
   std::wstring m_name;
   int32_t m_group = 0;
   CDiagramEntityContainer* m_container = nullptr;
+  // The container whose list holds this entity and counts its selection;
+  // set and cleared by that container alone (a clone is in no list).
+  CDiagramEntityContainer* m_listedIn = nullptr;
   CDiagramParent* m_parent = nullptr;
   bool m_created = true;
   int32_t m_id = 0;

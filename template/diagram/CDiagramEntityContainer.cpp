@@ -23,9 +23,9 @@ CDiagramEntityContainer::CDiagramEntityContainer(CDiagramClipboardHandler* clipb
     : m_clipboard(clipboard ? clipboard : &m_ownClipboard) {}
 
 CDiagramEntityContainer::~CDiagramEntityContainer() {
+  ClearUndo();
   // One by one, so that an entity deleting its child finds a whole list.
   while (!m_entities.empty()) RemoveAt(0);
-  ClearUndo();
 }
 
 std::wstring CDiagramEntityContainer::GetString() const {
@@ -58,11 +58,23 @@ CDiagramEntity* CDiagramEntityContainer::GetAt(int index) const {
   return m_entities[index].get();
 }
 
+void CDiagramEntityContainer::List(CDiagramEntity& entity) {
+  entity.m_listedIn = this;
+  if (entity.IsSelected()) ++m_selectCount;
+}
+
+void CDiagramEntityContainer::Unlist(CDiagramEntity& entity) {
+  if (entity.IsSelected()) --m_selectCount;
+  entity.m_listedIn = nullptr;
+}
+
 bool CDiagramEntityContainer::Add(std::unique_ptr<CDiagramEntity> entity) {
   if (!entity) return false;
+  KeepSnapshots();
   CDiagramEntity* added = entity.get();
   added->SetContainer(this);
   added->SetId(++g_lastEntityId);
+  List(*added);
   m_entities.push_back(std::move(entity));
   m_modified = true;
   return added->OnAdd();
@@ -70,10 +82,12 @@ bool CDiagramEntityContainer::Add(std::unique_ptr<CDiagramEntity> entity) {
 
 void CDiagramEntityContainer::RemoveAt(int index) {
   if (index < 0 || index >= GetSize()) return;
+  KeepSnapshots();
   // Take the entity out before deleting it: its destructor may remove its
   // child from this list.
   std::unique_ptr<CDiagramEntity> removed = std::move(m_entities[index]);
   m_entities.erase(m_entities.begin() + index);
+  Unlist(*removed);
   m_modified = true;
   RemoveFromSelectionOrder(removed->GetId());
   removed.reset();
@@ -112,24 +126,58 @@ void CDiagramEntityContainer::UnselectAll() {
   m_selectionOrder.clear();
 }
 
-void CDiagramEntityContainer::Snapshot() {
-  auto item = std::make_unique<CUndoItem>();
-  item->paper = m_paper;
+std::shared_ptr<const CUndoItem::Entities> CDiagramEntityContainer::CloneForUndo() const {
+  auto clones = std::make_shared<CUndoItem::Entities>();
   for (const auto& entity : m_entities) {
     if (entity->IsChild()) continue;
     std::unique_ptr<CDiagramEntity> clone = entity->Clone();
     clone->SetContainer(nullptr);
-    item->entities.push_back(std::move(clone));
+    clones->push_back(std::move(clone));
   }
+  return clones;
+}
+
+CUndoItem::Selection CDiagramEntityContainer::SelectionForUndo() const {
+  CUndoItem::Selection selected;
+  selected.reserve(m_entities.size());
+  for (const auto& entity : m_entities) {
+    if (!entity->IsChild()) selected.push_back(entity->IsSelected());
+  }
+  return selected;
+}
+
+void CDiagramEntityContainer::SnapshotSelection() {
+  auto item = std::make_unique<CUndoItem>();
+  item->selected = SelectionForUndo();
+  item->paper = m_paper;
   m_undo.push_back(std::move(item));
+}
+
+// The snapshots waiting for clones are the newest ones: a snapshot with
+// clones gives them to every one below it that waits.
+void CDiagramEntityContainer::KeepSnapshots() {
+  if (m_undo.empty() || m_undo.back()->entities) return;
+  const std::shared_ptr<const CUndoItem::Entities> clones = CloneForUndo();
+  for (auto item = m_undo.rbegin(); item != m_undo.rend() && !(*item)->entities; ++item) (*item)->entities = clones;
+}
+
+void CDiagramEntityContainer::Snapshot() {
+  SnapshotSelection();
+  KeepSnapshots();
 }
 
 void CDiagramEntityContainer::Undo() {
   if (m_undo.empty()) return;
-  RemoveAll();
+  KeepSnapshots();
   std::unique_ptr<CUndoItem> item = std::move(m_undo.back());
   m_undo.pop_back();
-  for (const auto& kept : item->entities) Add(kept->Clone());
+  RemoveAll();
+  for (size_t index = 0; index < item->entities->size(); ++index) {
+    std::unique_ptr<CDiagramEntity> entity = (*item->entities)[index]->Clone();
+    // In no container yet: the flag alone, as it was at the snapshot.
+    entity->Select(item->selected[index]);
+    Add(std::move(entity));
+  }
   m_paper = item->paper;
 }
 
@@ -138,6 +186,7 @@ void CDiagramEntityContainer::ClearUndo() {
 }
 
 void CDiagramEntityContainer::Group() {
+  KeepSnapshots();
   const int32_t group = NewGroupId();
   for (const auto& entity : m_entities) {
     if (entity->IsSelected()) entity->SetGroup(group);
@@ -145,6 +194,7 @@ void CDiagramEntityContainer::Group() {
 }
 
 void CDiagramEntityContainer::Ungroup() {
+  KeepSnapshots();
   for (const auto& entity : m_entities) {
     if (entity->IsSelected()) entity->SetGroup(0);
   }
@@ -170,11 +220,13 @@ void CDiagramEntityContainer::Copy(CDiagramEntity* entity) {
 }
 
 void CDiagramEntityContainer::Swap(int first, int second) {
+  KeepSnapshots();
   std::swap(m_entities[first], m_entities[second]);
   m_modified = true;
 }
 
 void CDiagramEntityContainer::MoveTo(int from, int to) {
+  KeepSnapshots();
   std::unique_ptr<CDiagramEntity> moved = std::move(m_entities[from]);
   m_entities.erase(m_entities.begin() + from);
   m_entities.insert(m_entities.begin() + to, std::move(moved));
@@ -230,22 +282,20 @@ int CDiagramEntityContainer::Find(const CDiagramEntity* entity) const {
 
 void CDiagramEntityContainer::SetAt(int index, std::unique_ptr<CDiagramEntity> entity) {
   if (index < 0 || index >= GetSize() || !entity) return;
+  KeepSnapshots();
   entity->SetContainer(this);
   std::unique_ptr<CDiagramEntity> old = std::move(m_entities[index]);
+  Unlist(*old);
+  List(*entity);
   m_entities[index] = std::move(entity);
   m_modified = true;
   old.reset();
 }
 
 void CDiagramEntityContainer::Clear() {
-  RemoveAll();
   ClearUndo();
+  RemoveAll();
   m_modified = false;
-}
-
-int CDiagramEntityContainer::GetSelectCount() const {
-  return static_cast<int>(std::count_if(m_entities.begin(), m_entities.end(),
-                                        [](const auto& entity) { return entity->IsSelected(); }));
 }
 
 Point CDiagramEntityContainer::GetStartPoint() const {

@@ -50,11 +50,23 @@ public:
   virtual void SelectAll();
   virtual void UnselectAll();
 
-  // Rebuilds the entities and the paper size of the newest snapshot.
+  // Rebuilds the entities, their selection and the paper size of the newest
+  // snapshot.
   virtual void Undo();
-  // Pushes a snapshot: the paper size and a clone of every entity that is
-  // not a child.
+  // Pushes a snapshot: the paper size, a clone of every entity that is not
+  // a child, and which of them are selected.
   virtual void Snapshot();
+  // Pushes the same snapshot as Snapshot, for a moment after which the
+  // entities may change only once KeepSnapshots has been called (the mouse
+  // selecting, then perhaps moving): its clones are taken then, or by the
+  // next snapshot, or by an undo. Selecting and unselecting in between is
+  // no change: the snapshot keeps the selection of its moment. So a click
+  // that selects costs no clones.
+  void SnapshotSelection();
+  // Gives the snapshots pushed by SnapshotSelection the clones of the
+  // entities as they are: called before an entity changes. The container's
+  // own changes (adding, removing, reordering, grouping) call it.
+  void KeepSnapshots();
   virtual void ClearUndo();
 
   // Gives every selected entity one new group id.
@@ -85,7 +97,9 @@ public:
   // RemoveAll, ClearUndo, modified cleared.
   void Clear();
   int GetSize() const { return static_cast<int>(m_entities.size()); }
-  int GetSelectCount() const;
+  // Counted as entities are selected, added and removed: asked on every
+  // update of the menus.
+  int GetSelectCount() const { return m_selectCount; }
   int GetUndoCount() const { return static_cast<int>(m_undo.size()); }
   platform::gdi::Size GetVirtualSize() const { return m_paper; }
   void SetVirtualSize(platform::gdi::Size size) { m_paper = size; }
@@ -114,7 +128,15 @@ public:
   CDiagramEntity* GetSelectedObject() const;
 
 private:
+  friend class CDiagramEntity;  // counts its selection here
+
   void Swap(int first, int second);
+  // The entity enters the list, or leaves it: its selection counts here
+  // while it is in.
+  void List(CDiagramEntity& entity);
+  void Unlist(CDiagramEntity& entity);
+  std::shared_ptr<const CUndoItem::Entities> CloneForUndo() const;
+  CUndoItem::Selection SelectionForUndo() const;
   void MoveTo(int from, int to);
   std::vector<CDiagramEntity*> ReorderableSelection() const;
 
@@ -124,5 +146,6 @@ private:
   CDiagramClipboardHandler* m_clipboard = nullptr;
   CDiagramClipboardHandler m_ownClipboard;
   bool m_modified = false;
+  int m_selectCount = 0;
   std::deque<int32_t> m_selectionOrder;
 };

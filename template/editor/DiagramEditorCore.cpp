@@ -46,9 +46,17 @@ public:
     CDiagramEntity* reference = Container()->GetSelectedObject();
     return reference ? Container()->Find(reference) : -1;
   }
-  void SetRect(int i, const DiagramRect& r) override { At(i).SetRect(r.left, r.top, r.right, r.bottom); }
-  void SetRectPixels(int i, const Rect& r) override { m_core.MoveObject(At(i), r); }
-  void Snapshot() override { Container()->Snapshot(); }
+  // The mouse's snapshot is taken as it selects; its clones only once the
+  // mouse changes an entity, so that a click costs none.
+  void SetRect(int i, const DiagramRect& r) override {
+    Container()->KeepSnapshots();
+    At(i).SetRect(r.left, r.top, r.right, r.bottom);
+  }
+  void SetRectPixels(int i, const Rect& r) override {
+    Container()->KeepSnapshots();
+    m_core.MoveObject(At(i), r);
+  }
+  void Snapshot() override { Container()->SnapshotSelection(); }
   void SetModified() override { Container()->SetModified(true); }
   void OnMoveStart(int i) override { At(i).OnMoveStart(Container()); }
   void OnMoveEnd(int i) override { At(i).OnMoveEnd(Container()); }

@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
 
+#include "Locales.h"
 #include "TestEnvironment.h"
 
 namespace {
@@ -69,25 +71,26 @@ TEST(RecordNumbersTest, RoundTripsEveryFormattedValue) {
   EXPECT_EQ(-42, ParseRecordInt(FormatRecordInt(-42)));
 }
 
-// GTK sets the process locale from the environment; records must not change
-// with it. Makes a locale whose decimal separator is a comma, generating it
-// into the test's folder when the system has none installed.
-bool SetCommaLocale(const corvane::test::TempDir& dir) {
+// Records must not change with the process locale. Sets a locale whose
+// decimal separator is a comma, generated into the test's folder when the
+// system has none installed; false when there is none.
+bool SetCommaLocale(const corvane::test::TempDir& dir, std::optional<corvane::test::ScopedLocale>& locale) {
   for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "mk_MK.UTF-8"}) {
-    if (std::setlocale(LC_ALL, name)) return true;
+    if (locale.emplace(name).IsSet()) return true;
   }
   const std::string command =
       "localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
   if (std::system(command.c_str()) != 0) return false;
   setenv("LOCPATH", dir.Path().c_str(), 1);
-  const bool set = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+  const bool set = locale.emplace("de_DE.UTF-8").IsSet();
   unsetenv("LOCPATH");
   return set;
 }
 
 TEST(RecordNumbersTest, IgnoresTheProcessLocale) {
   corvane::test::TempDir dir;
-  if (!SetCommaLocale(dir)) GTEST_SKIP() << "no locale with a decimal comma is available";
+  std::optional<corvane::test::ScopedLocale> comma;
+  if (!SetCommaLocale(dir, comma)) GTEST_SKIP() << "no locale with a decimal comma is available";
   char probe[16];
   std::snprintf(probe, sizeof probe, "%.1f", 0.5);
   ASSERT_STREQ("0,5", probe) << "the locale in use has no decimal comma";
@@ -96,7 +99,6 @@ TEST(RecordNumbersTest, IgnoresTheProcessLocale) {
   EXPECT_EQ(0.5, ParseRecordDouble(L"0.500000"));
   EXPECT_EQ(1234.5, ParseRecordDouble(L"1234.5"));
   EXPECT_EQ(1234567, ParseRecordInt(L"1234567"));
-  std::setlocale(LC_ALL, "C");
 }
 
 }  // namespace

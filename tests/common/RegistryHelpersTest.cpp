@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "platform/RegistryStore.h"
 
@@ -10,7 +11,9 @@
 // main points at a throwaway config folder.
 
 TEST(RegistryHelpersTest, WritingToAMissingKeyCreatesKeyAndValue) {
-  const std::wstring key = L"Software\\Corvane\\Created";
+  // A key of each run's own: the store keeps what a run created.
+  static int run = 0;
+  const std::wstring key = L"Software\\Corvane\\Created" + std::to_wstring(++run);
   ASSERT_FALSE(platform::RegistryStore::User().KeyExists(key));
   EXPECT_EQ(RegWriteString(key, L"DatabaseFile", L"/data/Invoice.gdb"), kRegSuccess);
   EXPECT_TRUE(platform::RegistryStore::User().KeyExists(key));

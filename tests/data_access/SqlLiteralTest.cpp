@@ -7,6 +7,8 @@
 #include <locale>
 #include <string>
 
+#include "Locales.h"
+
 namespace {
 
 struct RealCase {
@@ -33,18 +35,11 @@ INSTANTIATE_TEST_SUITE_P(Values, RealLiteral,
 TEST(SqlLiteral, RealIgnoresTheProcessLocale) {
   // A locale with a decimal comma must not leak into SQL text.
   const char* names[] = {"de_DE.UTF-8", "mk_MK.UTF-8", "fr_FR.UTF-8"};
-  std::locale previous;
   for (const char* name : names) {
-    try {
-      std::locale::global(std::locale(name));
-    } catch (const std::runtime_error&) {
-      continue;
-    }
-    std::setlocale(LC_ALL, name);
-    EXPECT_EQ(L"1234567.89", sql::Real(1234567.89));
+    const corvane::test::ScopedLocale locale(name);
+    if (!locale.IsSet()) continue;
+    EXPECT_EQ(L"1234567.89", sql::Real(1234567.89)) << name;
   }
-  std::locale::global(previous);
-  std::setlocale(LC_ALL, "C");
 }
 
 TEST(SqlLiteral, NotANumberIsWrittenAsNull) {

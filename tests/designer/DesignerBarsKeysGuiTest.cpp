@@ -89,8 +89,7 @@ TEST_F(DesignerBarsKeysGuiTest, ASlidingFrameOpensAsWideAsTheUserMadeIt) {
   HoverTab();
   ASSERT_TRUE(WaitFor([&] { return sliding->IsShown(); }));
   ASSERT_TRUE(WaitFor([&] { return !sliding->IsSliding(); }));
-  PumpFor(300);
-  EXPECT_EQ(sliding->GetSize().x, wide);
+  EXPECT_TRUE(WaitFor([&] { return sliding->GetSize().x == wide; })) << sliding->GetSize().x;
   EXPECT_EQ(sliding->GetFullSize(), wide);
   frame->UnpinBar(toolBox);
 }
@@ -102,10 +101,9 @@ TEST_F(DesignerBarsKeysGuiTest, ARightBarsFrameEndsAtTheBarOnEverySlideOut) {
   CAutoHideBar* right = frame->GetAutoHideBar(AutoHideSide::Right);
   for (int round = 1; round <= 4; ++round) {
     SCOPED_TRACE(round);
-    PumpFor(300);
+    EXPECT_TRUE(WaitFor([&] { return sliding->GetScreenRect().GetRight() + 1 == right->GetScreenRect().GetLeft(); }))
+        << "the frame's left edge is at " << sliding->GetScreenRect().x;
     const wxRect out = sliding->GetScreenRect();
-    EXPECT_EQ(out.GetRight() + 1, right->GetScreenRect().GetLeft())
-        << "the frame's left edge is at " << out.x;
     EXPECT_EQ(out.width, sliding->GetFullSize());
     sliding->HideFrame();
     PumpFor(100);
@@ -130,9 +128,8 @@ TEST_F(DesignerBarsKeysGuiTest, ADockedBarPinnedAndUnpinnedKeepsTheWidthTheUserG
   ASSERT_TRUE(WaitFor([&] { return frame->GetAutoHideBar(AutoHideSide::Left)->HasTab(properties); }));
   PumpFor(100);
   frame->UnpinBar(properties);
-  ASSERT_TRUE(WaitFor([&] { return properties->IsShownOnScreen(); }));
-  PumpFor(200);
-  EXPECT_EQ(properties->GetSize().x, width);
+  EXPECT_TRUE(WaitFor([&] { return properties->IsShownOnScreen() && properties->GetSize().x == width; }))
+      << properties->GetSize().x;
   // As wide as before for the tests that follow.
   frame->GetAuiManager().SetPaneDepth(properties, docked.width);
   PumpFor(100);
@@ -313,9 +310,8 @@ TEST(DesignerBarsRestartKeysGuiTest, AParkedBarSlidesOutAsWideAsItWasLastTime) {
   ASSERT_TRUE(sliding);
   sliding->SlideOut();
   ASSERT_TRUE(WaitFor([&] { return sliding->IsShown() && !sliding->IsSliding(); }));
-  PumpFor(200);
+  EXPECT_TRUE(WaitFor([&] { return sliding->GetSize().x == wide; })) << sliding->GetSize().x;
   EXPECT_EQ(sliding->GetFullSize(), wide);
-  EXPECT_EQ(sliding->GetSize().x, wide);
   frame->UnpinBar(toolBox);
   designer::test::CloseAndWait(app);
 }

@@ -73,9 +73,9 @@ TEST_F(DesignerWindowsKeysGuiTest, AParkedBarsFrameIsResizedByItsFarEdge) {
   CDrawFrame* sliding = right->GetFrame(toolBox);
   ASSERT_TRUE(sliding);
   ASSERT_TRUE(WaitFor([&] { return sliding->IsShown() && !sliding->IsSliding(); })) << "the frame slides out";
-  PumpFor(100);
+  EXPECT_TRUE(WaitFor([&] { return sliding->GetScreenRect().width == sliding->GetFullSize(); }))
+      << sliding->GetScreenRect().width << " of " << sliding->GetFullSize();
   const wxRect before = sliding->GetScreenRect();
-  EXPECT_EQ(before.width, sliding->GetFullSize());
 
   // A right bar's frame opens to the left: its left edge is the far one.
   wxWindow* edge = sliding->GetSizingEdge();

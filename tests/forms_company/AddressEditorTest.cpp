@@ -5,6 +5,7 @@
 #include "data/ChangeSet.h"
 #include "data/objects/Country.h"
 #include "data/objects/CountryRef.h"
+#include "Locales.h"
 #include "tests/forms_dialogs/DialogsFixture.h"
 
 namespace corvane::test {
@@ -74,6 +75,8 @@ TEST_F(AddressEditorTest, ANewAddressGetsATemporaryIdAndItsComposedBlock) {
 }
 
 TEST_F(AddressEditorTest, ReferencesAreMatchedExactlyAndNeverRenamed) {
+  // The lists come sorted by character code, as a user of the C locale has them.
+  const ScopedUserLocale codeOrder(platform::LocaleInfo{});
   const int slovenia = StoreCountry(L"Slovenia");
   StoreRef(slovenia, L"Ljubljana", AddressEditor::kCity);
   StoreCountry(L"Slovakia");

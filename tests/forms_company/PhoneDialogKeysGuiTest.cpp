@@ -82,8 +82,8 @@ TEST_F(PhoneDialogKeysGuiTest, TheCountryCodeListOpensWiderThanItsNarrowBox) {
   mouse.MouseMove(wxPoint(screen.GetRight() - 6, screen.GetTop() + screen.GetHeight() / 2));
   PumpFor(100);
   mouse.MouseClick();
-  ASSERT_TRUE(WaitFor([&] { return list.IsOpen(); }));
-  PumpFor(200);
+  // Open, and laid out for its rows.
+  ASSERT_TRUE(WaitFor([&] { return list.IsOpen() && list.Width() >= 210; })) << "the list is " << list.Width() << " wide";
   const int listWidth = list.Width();
   const wxSize boxWhileOpen = box->GetSize();
   const int entryWidth = list.EntryWidth();

@@ -34,9 +34,9 @@ protected:
     platform::SetUserLocaleOverride(german);
   }
   void TearDown() override {
-    ::setenv("LC_ALL", "C", 1);
-    platform::UseUserLocaleForControls();
+    // Back to the test process's own locale.
     ::unsetenv("LC_ALL");
+    platform::UseUserLocaleForControls();
     DialogsTest::TearDown();
   }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Locales.h"
 #include "StockFixture.h"
 #include "forms/dialogs/SearchQuery.h"
 #include "platform/LocaleFormat.h"
@@ -324,16 +325,16 @@ TEST_F(ItemInputLogicTest, AServiceItemAsTheOnePresetIsRefusedAtOpening) {
 }
 
 TEST_F(ItemInputLogicTest, UntouchedAmountsKeepTheirExactValue) {
+  {
+    const corvane::test::ScopedUserLocale point(corvane::test::LocaleWith(L".", L","));
+    EXPECT_EQ(StockLineLogic::ReadAmount(FormatAmount(0.125), 0.125), 0.125);
+    EXPECT_EQ(StockLineLogic::ReadAmount(L"0.5", 0.125), 0.5);
+    EXPECT_EQ(StockLineLogic::ReadAmount(L"", 3.0), 0.0);
+  }
+  const corvane::test::ScopedUserLocale comma(corvane::test::LocaleWith(L",", L"."));
   EXPECT_EQ(StockLineLogic::ReadAmount(FormatAmount(0.125), 0.125), 0.125);
-  EXPECT_EQ(StockLineLogic::ReadAmount(L"0.5", 0.125), 0.5);
-  EXPECT_EQ(StockLineLogic::ReadAmount(L"", 3.0), 0.0);
-  platform::LocaleInfo comma;
-  comma.decimalSeparator = L",";
-  comma.thousandsSeparator = L".";
-  platform::SetUserLocaleOverride(comma);
   EXPECT_EQ(StockLineLogic::ReadAmount(L"1.234,5", 0.0), 1234.5);
   EXPECT_EQ(StockLineLogic::ReadAmount(L"0,33", 1.0 / 3.0), 1.0 / 3.0);
-  platform::SetUserLocaleOverride(std::nullopt);
 }
 
 }  // namespace

@@ -198,6 +198,8 @@ TEST(DrawObject, StyleMarkersWorkInDataFieldsOnly) {
 }
 
 TEST(DrawObject, MacrosAreReplacedForEachPage) {
+  // The date and time as the C library writes them in C.
+  const corvane::test::ScopedLocale times("C", LC_TIME);
   platform::SetNowOverride(platform::CivilTime{2024, 3, 7, 14, 5, 9});
   CDrawField field;
   field.SetRect(0, 0, 6, 1);

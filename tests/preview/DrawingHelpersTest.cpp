@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Locales.h"
 #include "common/UnitConversions.h"
 #include "platform/OleDateTime.h"
 
@@ -24,6 +25,8 @@ TEST(DrawingHelpers, RemoveMarkerTellsWhetherThereWasOne) {
 }
 
 TEST(DrawingHelpers, MacrosAreReplacedEverywhere) {
+  // The date and time as the C library writes them in C.
+  const corvane::test::ScopedLocale times("C", LC_TIME);
   platform::SetNowOverride(platform::CivilTime{2025, 12, 31, 23, 59, 58});
   EXPECT_EQ(preview::ReplaceMacros(L"[%page%]/[%page%]", 12), L"12/12");
   EXPECT_EQ(preview::ReplaceMacros(L"[%date%]", 1), L"12/31/25");

@@ -35,6 +35,8 @@ TEST_F(TextFile, ReadsUtf16AndUtf8LinesKeepingEmptyOnes) {
 }
 
 TEST_F(TextFile, MissingFileGivesFalseAndSaysWhy) {
+  // The system's reason in its own (untranslated) words.
+  const corvane::test::ScopedLocale messages("C", LC_MESSAGES);
   CTextFile file;
   std::vector<std::wstring> lines{L"untouched"};
   EXPECT_FALSE(file.ReadTextFile((m_dir / "missing.txt").wstring(), lines));

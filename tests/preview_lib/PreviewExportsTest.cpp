@@ -7,6 +7,7 @@
 
 #include <fstream>
 
+#include "Locales.h"
 #include "PreviewLibFixtures.h"
 #include "TestEnvironment.h"
 #include "platform/MessageBox.h"
@@ -33,6 +34,8 @@ protected:
     return texts;
   }
 
+  // Amounts as a user whose locale writes "1,234.50" sees them.
+  corvane::test::ScopedUserLocale m_locale{corvane::test::LocaleWith(L".", L",")};
   corvane::test::TempDir m_dir;
   std::filesystem::path m_template = m_dir / "invoice.zlt";
   std::filesystem::path m_pdf = m_dir / "out" / "invoice.pdf";

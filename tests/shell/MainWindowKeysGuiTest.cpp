@@ -37,7 +37,7 @@ TEST_F(MainWindowKeysGuiTest, TheSashDraggedToTheLeftEdgeStopsAtTheLeastTreeWidt
   wxSplitterWindow* splitter = MainFrame()->GetSplitter();
   ASSERT_NE(splitter, nullptr);
   MainFrame()->Raise();
-  corvane::test::PumpFor(200);
+  ASSERT_TRUE(corvane::test::WaitFor([&] { return splitter->IsShownOnScreen() && splitter->GetSashPosition() > 0; }));
   const int sash = splitter->GetSashPosition() + splitter->GetSashSize() / 2;
   const int middle = splitter->GetClientSize().y / 2;
   wxUIActionSimulator mouse;
@@ -50,8 +50,9 @@ TEST_F(MainWindowKeysGuiTest, TheSashDraggedToTheLeftEdgeStopsAtTheLeastTreeWidt
     corvane::test::PumpFor(30);
   }
   mouse.MouseUp();
-  corvane::test::PumpFor(200);
-  EXPECT_EQ(splitter->GetSashPosition(), navigation::kMinimumPaneWidth);
+  EXPECT_TRUE(corvane::test::WaitFor(
+      [&] { return splitter->GetSashPosition() == navigation::kMinimumPaneWidth && !splitter->HasCapture(); }))
+      << "the sash is at " << splitter->GetSashPosition();
   EXPECT_TRUE(Tree()->IsShownOnScreen());
 }
 

@@ -7,6 +7,7 @@
 
 #include <fstream>
 
+#include "Locales.h"
 #include "TestEnvironment.h"
 #include "common/RegistryHelpers.h"
 #include "platform/MessageBox.h"
@@ -96,6 +97,9 @@ TEST_F(PreviewManagerTest, WithoutAnInstallFolderTheBareNameIsTried) {
 }
 
 TEST_F(PreviewManagerTest, PrintsThroughTheRealLibraryIntoAPdf) {
+  // The library reads the user's locale from the environment as it loads:
+  // amounts as C.UTF-8 writes them ("142.50").
+  const corvane::test::ScopedLocaleEnvironment locale("C.UTF-8");
   SetInstallPath(platform::FromUtf8(CORVANE_PREVIEW_DIR));
   const std::filesystem::path pdf = m_dir / "invoice.pdf";
   corvane::test::PrintToFile destination(pdf);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/RegistryHelpers.h"
+#include "platform/RegistryStore.h"
 
 TEST(InstallSettingsTest, FsFlagIsSetOnlyWhenStoredAndNotZero) {
   EXPECT_FALSE(IsFsFlagSet());  // missing
@@ -16,6 +17,12 @@ TEST(InstallSettingsTest, FsFlagIsSetOnlyWhenStoredAndNotZero) {
 }
 
 TEST(InstallSettingsTest, InstallPathIsEmptyWhenMissing) {
+  // The value is removed before and after, also when the test fails.
+  struct NoInstallPath {
+    NoInstallPath() { Remove(); }
+    ~NoInstallPath() { Remove(); }
+    static void Remove() { platform::RegistryStore::User().DeleteValue(kSettingsKey, L"InstallPath"); }
+  } missing;
   EXPECT_EQ(ReadInstallPath(), L"");
   RegWriteString(kSettingsKey, L"InstallPath", L"/opt/Corvane/");
   EXPECT_EQ(ReadInstallPath(), L"/opt/Corvane/");

@@ -7,10 +7,10 @@
 // closes, and GTK's messages tell of controls given sizes GTK cannot lay out.
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
 #include <glib.h>
 #include <wx/app.h>
 #include <wx/init.h>
+#include <wx/log.h>
 
 #include <chrono>
 #include <clocale>
@@ -49,30 +49,32 @@ GLogWriterOutput FailOnGtkMessage(GLogLevelFlags level, const GLogField* fields,
       if (std::strcmp(fields[i].key, "GLIB_DOMAIN") == 0) domain = static_cast<const char*>(fields[i].value);
       if (std::strcmp(fields[i].key, "MESSAGE") == 0) message = static_cast<const char*>(fields[i].value);
     }
-    // wx asks GTK not to set the locale after StartGtk() below has started
-    // GTK (having asked the same first): a warning of this start-up's own.
-    const bool startupNote = std::strstr(message, "gtk_disable_setlocale() must be called before") != nullptr;
-    if (IsWatchedDomain(domain) && !startupNote)
+    if (IsWatchedDomain(domain))
       ADD_FAILURE() << domain << ((level & G_LOG_LEVEL_CRITICAL) ? "-CRITICAL: " : "-WARNING: ") << message;
   }
   return g_log_writer_default(level, fields, count, data);
 }
 
-// GTK is started here, before wx: started by wx in these test programs, it
+void FailOnGtkMessages() {
+  g_log_set_writer_func(FailOnGtkMessage, nullptr, nullptr);
+}
+
+// wx starts GTK, in the order GTK asks for: first it tells GTK to leave the
+// process locale as it is, then it starts GTK. In these test programs GTK
 // failed to open the Xvfb display about one time in ten although the display
-// took connections (the programs themselves start GTK through wx without
-// such failures). Started first it has not failed; wx then finds it started.
-// A failed start is tried again for two seconds and told on standard error.
-bool StartGtk() {
-  // GTK comes with wx; its headers are not needed for this one call.
-  using InitCheck = int (*)(int*, char***);
-  const auto initCheck = reinterpret_cast<InitCheck>(dlsym(RTLD_DEFAULT, "gtk_init_check"));
-  const auto disableSetlocale = reinterpret_cast<void (*)()>(dlsym(RTLD_DEFAULT, "gtk_disable_setlocale"));
-  if (!initCheck || !disableSetlocale) return true;  // wx reports its own failure
-  // As wx does: the process locale stays as the program set it.
-  disableSetlocale();
+// took connections (the programs themselves start without such failures), so
+// a failed start is tried again for two seconds and told on standard error.
+bool StartWx(int& argc, char** argv) {
   for (int attempt = 0; attempt < 20; ++attempt) {
-    if (initCheck(nullptr, nullptr)) {
+    // A failed start deletes the application object.
+    wxApp::SetInstance(new GuiTestApp);
+    bool started = false;
+    {
+      // wx's own words for the failure would wait for a window to show them.
+      const wxLogNull quiet;
+      started = wxEntryStart(argc, argv);
+    }
+    if (started) {
       if (attempt > 0) std::fprintf(stderr, "GTK started at attempt %d\n", attempt + 1);
       return true;
     }
@@ -82,10 +84,6 @@ bool StartGtk() {
   std::fprintf(stderr, "GTK cannot open the display %s\n", name ? name : "(DISPLAY is not set)");
   return false;
 }
-
-void FailOnGtkMessages() {
-  g_log_set_writer_func(FailOnGtkMessage, nullptr, nullptr);
-}
 }  // namespace
 
 wxIMPLEMENT_APP_NO_MAIN(GuiTestApp);
@@ -93,16 +91,14 @@ wxIMPLEMENT_APP_NO_MAIN(GuiTestApp);
 int main(int argc, char** argv) {
   corvane::test::PrepareProcessEnvironment();
   ::testing::InitGoogleTest(&argc, argv);
-  if (!StartGtk()) return 1;
   FailOnGtkMessages();
   wxSetAssertHandler(FailOnWxAssert);
-  wxApp::SetInstance(new GuiTestApp);
-  const bool started = wxEntryStart(argc, argv);
-  if (!started || !wxTheApp || !wxTheApp->CallOnInit()) {
-    fprintf(stderr, "cannot start the GUI test application (%s)\n", started ? "OnInit failed" : "wxEntryStart failed");
+  if (!StartWx(argc, argv)) return 1;
+  if (!wxTheApp || !wxTheApp->CallOnInit()) {
+    std::fprintf(stderr, "cannot start the GUI test application (OnInit failed)\n");
     return 1;
   }
-  // GTK sets the process locale from the environment; numbers we store stay in C.
+  // Numbers we store are written in C, whatever the start-up did.
   std::setlocale(LC_NUMERIC, "C");
   int rc = RUN_ALL_TESTS();
   wxTheApp->OnExit();

@@ -35,6 +35,22 @@ ProcessDir& Dir() {
   return dir;
 }
 
+// Every test process runs in C.UTF-8, whatever locale the machine that runs
+// the tests has: texts are UTF-8, and numbers, dates, collation and the
+// system's messages are those of C. The environment says so too, for what
+// reads it (the user's locale for display, the toolkit, the programs the
+// tests start). A test that depends on another locale sets it (Locales.h).
+void PinLocale() {
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LC_NUMERIC", "LC_TIME", "LC_COLLATE", "LC_MONETARY",
+                               "LC_MESSAGES", "LC_PAPER", "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE",
+                               "LC_MEASUREMENT", "LC_IDENTIFICATION", "LANGUAGE"})
+    ::unsetenv(variable);
+  ::setenv("LANG", "C.UTF-8", 1);
+  std::setlocale(LC_ALL, "");
+  // Numbers we store are always written in C.
+  std::setlocale(LC_NUMERIC, "C");
+}
+
 }  // namespace
 
 const std::filesystem::path& ProcessTempDir() { return Dir().path; }
@@ -47,8 +63,7 @@ void PrepareProcessEnvironment() {
   ::setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
   ::setenv("FIREBIRD_LOCK", (dir / "fblock").c_str(), 1);
   ::setenv("FIREBIRD_TMP", (dir / "fbtmp").c_str(), 1);
-  std::setlocale(LC_ALL, "");
-  std::setlocale(LC_NUMERIC, "C");
+  PinLocale();
 }
 
 TempDir::TempDir() {

@@ -7,7 +7,8 @@ namespace corvane::test {
 
 // Points every per-user and engine folder (config store, Firebird lock and
 // temp folders) at a fresh folder of this test process, so tests never touch
-// the developer's own settings or databases. Called once by the test mains.
+// the developer's own settings or databases, and sets the process's locale to
+// C.UTF-8 whatever the machine's is. Called once by the test mains, first.
 void PrepareProcessEnvironment();
 
 // The folder created for this process; removed at exit.

@@ -162,6 +162,157 @@ TEST(CDiagramEntityContainer, UndoOfEachCommand) {
   }
 }
 
+// The same steps with every snapshot taken in full and with snapshots of the
+// selection (the mouse's): each undo brings back the same state.
+TEST(CDiagramEntityContainer, ASnapshotOfTheSelectionUndoesAsAFullOneDoes) {
+  auto run = [](bool selectionOnly) {
+    CDiagramEntityContainer container;
+    container.SetVirtualSize({816, 1056});
+    AddEntity(container, L"a", {0, 0, 10, 10}, 7);
+    AddEntity(container, L"b", {20, 0, 30, 10}, 7);
+    AddEntity(container, L"c", {40, 0, 50, 10});
+    AddEntity(container, L"d", {60, 0, 70, 10});
+    auto snapshot = [&] {
+      if (selectionOnly) container.SnapshotSelection();
+      else container.Snapshot();
+    };
+    auto select = [&](int index) {
+      container.UnselectAll();
+      container.GetAt(index)->Select(true);
+    };
+    std::vector<std::wstring> states;
+    select(2);
+    snapshot();  // a click on c
+    select(0);
+    snapshot();  // a click on a, which selects its group
+    select(3);
+    snapshot();  // a click on d, then a drag
+    container.KeepSnapshots();
+    container.GetAt(3)->MoveRect(100, 50);
+    select(1);
+    snapshot();  // a click on b
+    container.SetVirtualSize({900, 900});
+    container.Snapshot();  // a command: a new paper and b's group in front
+    container.FrontSelected();
+    select(2);
+    snapshot();  // a click on c, then removing what is selected
+    container.RemoveAllSelected();
+    select(0);
+    snapshot();  // a click on a, then a change of its title
+    container.KeepSnapshots();
+    container.GetAt(0)->SetTitle(L"A");
+    states.push_back(State(container));
+    while (container.GetUndoCount() > 0) {
+      container.Undo();
+      states.push_back(State(container) + L" count " + std::to_wstring(container.GetSelectCount()));
+    }
+    return states;
+  };
+  const std::vector<std::wstring> full = run(false);
+  ASSERT_EQ(full.size(), 8u);
+  EXPECT_EQ(full[0], L"A(40,0,50,10 g0 s)d(160,50,170,60 g0) paper 900");
+  EXPECT_EQ(full[1], L"c(40,0,50,10 g0 s)d(160,50,170,60 g0) paper 900 count 1");
+  EXPECT_EQ(full[2], L"c(40,0,50,10 g0)d(160,50,170,60 g0)a(0,0,10,10 g7 s)b(20,0,30,10 g7 s) paper 900 count 2");
+  EXPECT_EQ(full[7], L"a(0,0,10,10 g7)b(20,0,30,10 g7)c(40,0,50,10 g0 s)d(60,0,70,10 g0) paper 816 count 1");
+  EXPECT_EQ(run(true), full);
+}
+
+// A snapshot of the selection takes no clones until the entities change:
+// many clicks keep one copy of an unchanged diagram.
+TEST(CDiagramEntityContainer, ClicksShareTheClonesOfAnUnchangedDiagram) {
+  int clones = 0;
+  class Counted : public CDiagramEntity {
+  public:
+    explicit Counted(int* clones) : m_clones(clones) {}
+    std::unique_ptr<CDiagramEntity> Clone() const override {
+      ++*m_clones;
+      auto clone = std::make_unique<Counted>(m_clones);
+      clone->Copy(*this);
+      return clone;
+    }
+
+  private:
+    int* m_clones;
+  };
+  CDiagramEntityContainer container;
+  for (int i = 0; i < 5; ++i) container.Add(std::make_unique<Counted>(&clones));
+  for (int i = 0; i < 5; ++i) {
+    container.UnselectAll();
+    container.GetAt(i)->Select(true);
+    container.SnapshotSelection();
+  }
+  EXPECT_EQ(clones, 0);
+  EXPECT_EQ(container.GetUndoCount(), 5);
+  container.KeepSnapshots();
+  EXPECT_EQ(clones, 5) << "one clone of each entity for all five snapshots";
+  container.Snapshot();
+  EXPECT_EQ(clones, 10);
+}
+
+// The count kept as entities are selected, added and removed is the count of
+// the selected entities, whichever way they got there.
+TEST(CDiagramEntityContainer, TheSelectCountFollowsEveryChange) {
+  CDiagramEntityContainer container;
+  auto counted = [&] {
+    int selected = 0;
+    for (int index = 0; CDiagramEntity* entity = container.GetAt(index); ++index) selected += entity->IsSelected();
+    return selected;
+  };
+  CDiagramEntity* a = AddEntity(container, L"a", {0, 0, 10, 10});
+  AddEntity(container, L"b", {20, 0, 30, 10});
+  CDiagramEntity* c = AddEntity(container, L"c", {40, 0, 50, 10}, 9);
+  AddEntity(container, L"d", {60, 0, 70, 10}, 9);
+  container.Add(std::make_unique<Undeletable>());
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    int selected;  // -1: all
+  };
+  const Step steps[] = {
+      {"select one", [&] { a->Select(true); }, 1},
+      {"select it again", [&] { a->Select(true); }, 1},
+      {"select one of a group", [&] { c->Select(true); }, 3},
+      {"unselect one", [&] { a->Select(false); }, 2},
+      {"select all", [&] { container.SelectAll(); }, 5},
+      {"unselect all", [&] { container.UnselectAll(); }, 0},
+      {"snapshot two, delete", [&] {
+         container.GetAt(0)->Select(true);
+         container.GetAt(1)->Select(true);
+         container.Snapshot();
+         container.RemoveAllSelected();
+       }, 0},
+      {"undo", [&] { container.Undo(); }, 2},
+      {"copy and paste", [&] {
+         container.CopyAllSelected();
+         container.UnselectAll();
+         container.Paste();
+       }, 2},
+      {"duplicate a selected one", [&] { container.Duplicate(container.GetAt(container.GetSize() - 1)); }, 3},
+      {"replace a selected one", [&] { container.SetAt(container.GetSize() - 1, std::make_unique<CDiagramEntity>()); }, 2},
+      {"a selected one replaces", [&] {
+         auto selected = std::make_unique<CDiagramEntity>();
+         selected->Select(true);
+         container.SetAt(0, std::move(selected));
+       }, 3},
+      {"remove a selected one", [&] { container.RemoveAt(0); }, 2},
+      {"copy a clone into each", [&] {
+         for (int index = 0; CDiagramEntity* entity = container.GetAt(index); ++index) entity->Copy(*entity->Clone());
+       }, 2},
+      {"snapshot of the selection, undo", [&] {
+         container.SelectAll();
+         container.SnapshotSelection();
+         container.UnselectAll();
+         container.Undo();
+       }, -1},
+      {"remove all", [&] { container.RemoveAll(); }, 0},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    EXPECT_EQ(container.GetSelectCount(), counted()) << step.name;
+    EXPECT_EQ(container.GetSelectCount(), step.selected < 0 ? container.GetSize() : step.selected) << step.name;
+  }
+}
+
 TEST(CDiagramEntityContainer, SnapshotClonesBelongToNoContainer) {
   CDiagramEntityContainer container;
   CDiagramEntity* a = AddEntity(container, L"a", {0, 0, 10, 10});

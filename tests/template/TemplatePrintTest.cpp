@@ -3,6 +3,7 @@
 // (CORVANE_PRINT_TO_FILE), then read back as text.
 #include <gtest/gtest.h>
 
+#include "Locales.h"
 #include "TestEnvironment.h"
 #include "platform/MessageBox.h"
 #include "preview/ui/PreviewExports.h"
@@ -26,6 +27,8 @@ Entity* Place(CPlandelDoc& doc, int32_t left, int32_t top, int32_t right, int32_
 }
 
 TEST(TemplatePrint, ATemplateMadeHerePrintsThroughThePreviewLibrary) {
+  // Amounts as a user whose locale writes "1,234.50" sees them.
+  const corvane::test::ScopedUserLocale locale(corvane::test::LocaleWith(L".", L","));
   corvane::test::TempDir dir;
   const std::filesystem::path zlt = dir / "made.zlt";
   const std::filesystem::path pdf = dir / "made.pdf";

@@ -422,6 +422,104 @@ TEST_F(DiagramEditorCoreTest, CutCopyPasteAndDeleteWithUndo) {
   EXPECT_TRUE(core.CanUndo());
 }
 
+// Clicks, drags and commands, then undoing them one by one: each undo brings
+// back the entities, their places and their selection at its step, clicks
+// included; the count of selected entities holds at every step.
+TEST_F(DiagramEditorCoreTest, ClicksAndDragsAreUndoneStepByStep) {
+  Add(100, 100, 140, 120);
+  Add(200, 100, 240, 120);
+  Add(300, 100, 340, 120);
+  auto click = [&](Point at, bool control = false) {
+    core.OnLButtonDown(at, control, now);
+    now += 100;  // released within the drag delay: nothing moves
+    core.OnLButtonUp(at, control, now);
+    now += 1000;
+  };
+  auto state = [&] {
+    std::wstring text;
+    int selected = 0;
+    for (int i = 0; CDiagramEntity* e = container.GetAt(i); ++i) {
+      const Rect r = e->GetRect();
+      text += std::to_wstring(r.left) + L"," + std::to_wstring(r.top) + (e->IsSelected() ? L"* " : L" ");
+      selected += e->IsSelected();
+    }
+    EXPECT_EQ(core.GetSelectCount(), selected) << "the count of selected entities";
+    return text;
+  };
+  std::vector<std::wstring> before;
+  before.push_back(state());
+  click({110, 110});  // selects the first
+  before.push_back(state());
+  Drag({210, 110}, {210, 310});  // moves the second down
+  before.push_back(state());
+  click({310, 110}, true);  // adds the third with Control
+  before.push_back(state());
+  core.DeleteAllSelected();  // the second and third
+  before.push_back(state());
+  click({110, 110});
+  core.Copy();
+  core.Paste();
+  before.push_back(state());
+  click({500, 500});  // on the paper: nothing selected, no snapshot
+  EXPECT_EQ(core.GetSelectCount(), 0);
+
+  EXPECT_EQ(before[1], L"100,100* 200,100 300,100 ");
+  EXPECT_EQ(before[2], L"100,100 200,300* 300,100 ");
+  EXPECT_EQ(before[3], L"100,100 200,300* 300,100* ");
+  EXPECT_EQ(before[4], L"100,100 ");
+  EXPECT_EQ(before[5], L"100,100 110,110* ");
+  // The snapshots: each click that selects without Control, the drag's, the
+  // delete's, the copy's and the paste's; undoing them gives, newest first:
+  const std::vector<std::wstring> undone = {
+      L"100,100* ",                    // the paste's: as copied
+      L"100,100* ",                    // the copy's
+      L"100,100* ",                    // the click before the copy
+      L"100,100 200,300* 300,100* ",  // the delete's
+      L"100,100 200,100* 300,100 ",   // the drag's, as it grabbed
+      L"100,100* 200,100 300,100 ",   // the first click
+  };
+  for (const std::wstring& expected : undone) {
+    ASSERT_TRUE(core.CanUndo()) << expected;
+    core.Undo();
+    EXPECT_EQ(state(), expected);
+  }
+  EXPECT_FALSE(core.CanUndo());
+}
+
+// A click that selects takes its undo snapshot without copying the diagram;
+// the copy is made once something changes, here by a drag.
+TEST_F(DiagramEditorCoreTest, AClickThatSelectsCopiesNoEntity) {
+  int created = 0;
+  int clones = 0;
+  class Counted : public CountingEntity {
+  public:
+    Counted(int* created, int* clones) : CountingEntity(created), m_clones(clones) {}
+    std::unique_ptr<CDiagramEntity> Clone() const override {
+      ++*m_clones;
+      return CountingEntity::Clone();
+    }
+
+  private:
+    int* m_clones;
+  };
+  for (int i = 0; i < 4; ++i) {
+    auto entity = std::make_unique<Counted>(&created, &clones);
+    entity->SetRect(100 + 100 * i, 100, 140 + 100 * i, 120);
+    core.AddObject(std::move(entity));
+  }
+  for (int i = 0; i < 4; ++i) {
+    const Point at{110 + 100 * i, 110};
+    core.OnLButtonDown(at, false, now);
+    core.OnLButtonUp(at, false, now + 100);
+    now += 1000;
+    EXPECT_EQ(core.GetSelectCount(), 1);
+  }
+  EXPECT_EQ(clones, 0);
+  EXPECT_EQ(container.GetUndoCount(), 4);
+  Drag({410, 110}, {410, 210});
+  EXPECT_EQ(clones, 4) << "one copy of the diagram, as the drag moved the entity";
+}
+
 TEST_F(DiagramEditorCoreTest, ZoomToFitFitsTheEntities) {
   core.SetClientSize(Size{432, 232});
   core.View().SetZoom(1.25);
