@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -16,6 +18,7 @@
 #include "TestEnvironment.h"
 #include "common/Crc16.h"
 #include "platform/OleDateTime.h"
+#include "platform/TerminateSignals.h"
 #include "platform/TextCodec.h"
 
 namespace {
@@ -422,6 +425,39 @@ TEST(TemplateFileTest, FilesThatCannotBeOpenedNameTheFile) {
   }
   EXPECT_THROW(file.Save(dir / "no folder" / "new.zlt"), TemplateFileError);
   EXPECT_FALSE(std::filesystem::exists(dir / "no folder"));
+}
+
+// Under a file-size limit (a shell's `ulimit -f`) a save that would grow the
+// file past it fails in words, as on a full disk, instead of ending the
+// program by SIGXFSZ; the file saved before stays as it was.
+TEST(TemplateFileTest, ASavePastTheFileSizeLimitFailsInWordsAndKeepsTheFile) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto saveUnderLimit = [] {
+    platform::FailWritesPastFileSizeLimit();
+    corvane::test::TempDir dir;
+    TemplateFile small;
+    small.AddItem(SmallBox());
+    small.Save(dir / "invoice.zlt");
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 4096;
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(3);
+    TemplateFile large;
+    TemplateItem label(TemplateItemType::Box);
+    label.SetProperty(template_props::kTitle, Value(std::wstring(8000, L'x')));
+    large.AddItem(label);
+    try {
+      large.Save(dir / "invoice.zlt");
+      std::_Exit(1);
+    } catch (const TemplateFileError& e) {
+      if (e.GetMessage().rfind(L"Cannot write the file " + platform::WideFromPath(dir / "invoice.zlt"), 0) != 0)
+        std::_Exit(2);
+    }
+    TemplateFile read;
+    read.Load(dir / "invoice.zlt");
+    std::_Exit(read == small ? 0 : 4);
+  };
+  EXPECT_EXIT(saveUnderLimit(), ::testing::ExitedWithCode(0), "");
 }
 
 // Non-ASCII names are saved, loaded and named in messages alike, whatever
