@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "common/Crc16.h"
+#include "platform/RegularFile.h"
 #include "platform/TextCodec.h"
 
 const wchar_t* const TemplateFile::kSignature = L"Corvane Designer Template file";
@@ -255,10 +256,10 @@ void TemplateFile::Save(const std::filesystem::path& path) const {
 }
 
 void TemplateFile::Load(const std::filesystem::path& path, RepeatedId repeated) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    const int error = errno;
-    throw TemplateFileError(L"Cannot open the file " + platform::WideFromPath(path) + L": " + DescribeErrno(error));
-  }
-  Read(in, repeated);
+  // A folder, a named pipe or a device is refused before it is opened: a
+  // named pipe would hold the program in the open for good.
+  std::wstring why;
+  const std::unique_ptr<std::istream> in = platform::OpenRegularFile(path, why);
+  if (!in) throw TemplateFileError(L"Cannot open the file " + platform::WideFromPath(path) + L": " + why);
+  Read(*in, repeated);
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Locales.h"
+#include "NamedPipe.h"
 #include "TestEnvironment.h"
 #include "common/Crc16.h"
 #include "platform/OleDateTime.h"
@@ -425,6 +426,35 @@ TEST(TemplateFileTest, FilesThatCannotBeOpenedNameTheFile) {
   }
   EXPECT_THROW(file.Save(dir / "no folder" / "new.zlt"), TemplateFileError);
   EXPECT_FALSE(std::filesystem::exists(dir / "no folder"));
+}
+
+// A path that names no regular file is refused in words before it is
+// opened: a named pipe would hold the open until some writer came (for good
+// where none does), a device gives bytes without end, a folder none.
+TEST(TemplateFileTest, PathsThatAreNoRegularFileAreRefusedInWordsUnopened) {
+  corvane::test::TempDir dir;
+  std::filesystem::create_directory(dir / "folder.zlt");
+  const corvane::test::NamedPipe pipe(dir / "pipe.zlt");
+  ASSERT_TRUE(pipe.IsMade());
+  struct Case {
+    std::filesystem::path path;
+    std::wstring words;
+  };
+  const std::vector<Case> cases = {
+      {dir / "folder.zlt", L"it is a folder, not a file"},
+      {pipe.Path(), L"it is a named pipe, not a file"},
+      {"/dev/zero", L"it is a device, not a file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.string());
+    TemplateFile file;
+    try {
+      file.Load(c.path);
+      ADD_FAILURE() << "loaded";
+    } catch (const TemplateFileError& e) {
+      EXPECT_EQ(e.GetMessage(), L"Cannot open the file " + platform::WideFromPath(c.path) + L": " + c.words);
+    }
+  }
 }
 
 // Under a file-size limit (a shell's `ulimit -f`) a save that would grow the
