@@ -172,6 +172,7 @@ void DataAccess::LoadCompanies(std::vector<CompanyRecord>& records) const {
 
 void DataAccess::LoadCompaniesContaining(const std::wstring& search,
                                          std::vector<CompanyRecord>& records) const {
+  CheckSearchText(search);
   SqlBuilder text;
   text << L"SELECT " << CompanyColumns() << L" FROM COMPANIES " << L" WHERE NAME CONTAINING "
        << sql::Text(search) << L" ORDER BY NAME;" << std::endl;
