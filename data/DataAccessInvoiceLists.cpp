@@ -212,6 +212,7 @@ void DataAccess::LoadAccountsOfCompany(int companyId, std::vector<AccountRecord>
 
 void DataAccess::LoadAccountsContaining(const std::wstring& search,
                                         std::vector<AccountRecord>& records) const {
+  CheckSearchText(search);
   SqlBuilder text;
   text << L"SELECT " << AccountColumns() << L" FROM ACCOUNTS " << L" WHERE NAME CONTAINING "
        << sql::Text(search) << L" ORDER BY NAME;" << std::endl;

@@ -1,7 +1,8 @@
 // What a save writes into a text column fits it as declared, whichever
 // class saves it: a text longer than the column's characters (which the
 // engine, counting bytes, would store whole, leaving a row that clients
-// reading with a proper character set can not read) or one holding a NUL
+// reading with a proper character set can not read), one holding a NUL, or
+// one holding a character the database's character set can not hold whole,
 // is refused in words before the row is written; nothing of the unit stays.
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "ObjectsFixture.h"
+#include "data/objects/Account.h"
 #include "data/objects/Company.h"
 #include "data/objects/Invoice.h"
 #include "data/objects/Payment.h"
@@ -169,14 +171,17 @@ TEST_F(TextColumnsTest, CharactersTheDatabaseCanNotHoldAreRefusedInWordsAndTheRe
     SCOPED_TRACE(ch.what);
     std::vector<Invoice::Company> companies;
     std::vector<Invoice::Item> items;
+    std::vector<Invoice::Account> accounts;
     const std::wstring words = ch.character.empty() ? L"" :
                                L"The search text holds " + ch.character +
                                    L", which the database can not store, so nothing stored can hold it. Remove "
                                    L"it and search again.";
     EXPECT_EQ(searched([&] { Invoice::SearchCompanies(ch.text, companies); }), words);
     EXPECT_EQ(searched([&] { Invoice::SearchItems(ch.text, items); }), words);
+    EXPECT_EQ(searched([&] { Invoice::SearchAccounts(ch.text, accounts); }), words);
     EXPECT_TRUE(companies.empty());
     EXPECT_TRUE(items.empty());
+    EXPECT_TRUE(accounts.empty());
   }
   // What the first plane holds is found.
   std::vector<Invoice::Company> companies;
