@@ -236,11 +236,15 @@ void TemplateFile::Save(const std::filesystem::path& path) const {
       const int error = errno;
       throw TemplateFileError(L"Cannot write the file " + platform::WideFromPath(path) + L": " + DescribeErrno(error));
     }
+    // Why a write failed (a full disk, the file-size limit) is told when known.
+    errno = 0;
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out) {
+      const int error = errno;
       std::filesystem::remove(temp, ignored);
-      throw TemplateFileError(L"Cannot write the file " + platform::WideFromPath(path));
+      throw TemplateFileError(L"Cannot write the file " + platform::WideFromPath(path) +
+                              (error != 0 ? L": " + DescribeErrno(error) : std::wstring()));
     }
   }
   // The new file keeps the permissions of the one it replaces.

@@ -4,6 +4,7 @@
 
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "Locales.h"
@@ -480,7 +482,8 @@ TEST(TemplateFileTest, ASavePastTheFileSizeLimitFailsInWordsAndKeepsTheFile) {
       large.Save(dir / "invoice.zlt");
       std::_Exit(1);
     } catch (const TemplateFileError& e) {
-      if (e.GetMessage().rfind(L"Cannot write the file " + platform::WideFromPath(dir / "invoice.zlt"), 0) != 0)
+      if (e.GetMessage() != L"Cannot write the file " + platform::WideFromPath(dir / "invoice.zlt") + L": " +
+                                 platform::FromUtf8(std::generic_category().message(EFBIG)))
         std::_Exit(2);
     }
     TemplateFile read;
