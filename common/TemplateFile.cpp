@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "common/Crc16.h"
+#include "platform/RegularFile.h"
 #include "platform/TextCodec.h"
 
 const wchar_t* const TemplateFile::kSignature = L"Corvane Designer Template file";
@@ -235,11 +236,15 @@ void TemplateFile::Save(const std::filesystem::path& path) const {
       const int error = errno;
       throw TemplateFileError(L"Cannot write the file " + platform::WideFromPath(path) + L": " + DescribeErrno(error));
     }
+    // Why a write failed (a full disk, the file-size limit) is told when known.
+    errno = 0;
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out) {
+      const int error = errno;
       std::filesystem::remove(temp, ignored);
-      throw TemplateFileError(L"Cannot write the file " + platform::WideFromPath(path));
+      throw TemplateFileError(L"Cannot write the file " + platform::WideFromPath(path) +
+                              (error != 0 ? L": " + DescribeErrno(error) : std::wstring()));
     }
   }
   // The new file keeps the permissions of the one it replaces.
@@ -255,10 +260,10 @@ void TemplateFile::Save(const std::filesystem::path& path) const {
 }
 
 void TemplateFile::Load(const std::filesystem::path& path, RepeatedId repeated) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    const int error = errno;
-    throw TemplateFileError(L"Cannot open the file " + platform::WideFromPath(path) + L": " + DescribeErrno(error));
-  }
-  Read(in, repeated);
+  // A folder, a named pipe or a device is refused before it is opened: a
+  // named pipe would hold the program in the open for good.
+  std::wstring why;
+  const std::unique_ptr<std::istream> in = platform::OpenRegularFile(path, why);
+  if (!in) throw TemplateFileError(L"Cannot open the file " + platform::WideFromPath(path) + L": " + why);
+  Read(*in, repeated);
 }

@@ -183,6 +183,7 @@ void DataAccess::LoadCompanies(std::vector<CompanyRecord>& records) const {
 
 void DataAccess::LoadCompaniesContaining(const std::wstring& search,
                                          std::vector<CompanyRecord>& records) const {
+  CheckSearchText(search);
   SqlBuilder text;
   text << L"SELECT " << CompanyColumns() << L" FROM COMPANIES " << L" WHERE NAME CONTAINING "
        << sql::Text(search) << L" ORDER BY NAME;" << std::endl;
@@ -222,6 +223,7 @@ void DataAccess::LoadAccountsOfCompany(int companyId, std::vector<AccountRecord>
 
 void DataAccess::LoadAccountsContaining(const std::wstring& search,
                                         std::vector<AccountRecord>& records) const {
+  CheckSearchText(search);
   SqlBuilder text;
   text << L"SELECT " << AccountColumns() << L" FROM ACCOUNTS " << L" WHERE NAME CONTAINING "
        << sql::Text(search) << L" ORDER BY NAME;" << std::endl;

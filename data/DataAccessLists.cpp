@@ -185,6 +185,7 @@ void DataAccess::LoadItemsOfGroups(const std::set<int>& groupIds, std::vector<It
 }
 
 void DataAccess::LoadItemsContaining(const std::wstring& search, std::vector<ItemRecord>& records) const {
+  CheckSearchText(search);
   const std::wstring quoted = sql::Text(search);
   SqlBuilder text;
   text << L"SELECT " << ItemColumns() << L" FROM ITEMS " << L" WHERE NAME CONTAINING " << quoted

@@ -1,7 +1,12 @@
 #include "data/DataAccessRows.h"
 
+#include <cstdint>
+#include <cwchar>
 #include <cwctype>
+#include <iterator>
 #include <map>
+#include <optional>
+#include <string_view>
 
 #include "data/Connection.h"
 #include "data/DbException.h"
@@ -94,7 +99,36 @@ std::wstring ColumnWords(const std::wstring& column) {
   return plain;
 }
 
+// The first character of the text that the database's character set
+// (UNICODE_FSS, characters up to U+FFFF) can not hold whole: one beyond
+// U+FFFF, which the engine drops or garbles, or a half of a surrogate pair,
+// which stands for no character and would be stored as U+FFFD.
+std::optional<wchar_t> FirstUnstorableCharacter(std::wstring_view text) {
+  for (wchar_t c : text) {
+    const auto code = static_cast<uint32_t>(c);
+    if (code > 0xFFFF || (code >= 0xD800 && code <= 0xDFFF)) return c;
+  }
+  return std::nullopt;
+}
+
+// The character as the user may see it, with its code: "the character '😀'
+// (U+1F600)", or "the invalid character U+D800" for what is no character.
+std::wstring CharacterWords(wchar_t c) {
+  const auto code = static_cast<uint32_t>(c);
+  wchar_t hex[16];
+  std::swprintf(hex, std::size(hex), L"U+%04X", static_cast<unsigned>(code));
+  if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return std::wstring(L"the invalid character ") + hex;
+  return L"the character '" + std::wstring(1, c) + L"' (" + hex + L")";
+}
+
 }  // namespace
+
+void CheckSearchText(std::wstring_view text) {
+  if (const std::optional<wchar_t> c = FirstUnstorableCharacter(text))
+    throw Invoice::DbException(L"The search text holds " + CharacterWords(*c) +
+                               L", which the database can not store, so nothing stored can hold it. Remove it "
+                               L"and search again.");
+}
 
 void CheckTextValues(const TableText& table, const std::vector<std::wstring>& values) {
   // "INSERT INTO <TABLE> (..."
@@ -111,6 +145,10 @@ void CheckTextValues(const TableText& table, const std::vector<std::wstring>& va
     if (value.find(L'\0') != std::wstring::npos)
       throw Invoice::DbException(what + L" holds a NUL character, which can not be stored, so nothing was "
                                         L"saved. Remove it and save again.");
+    if (const std::optional<wchar_t> c = FirstUnstorableCharacter(value))
+      throw Invoice::DbException(what + L" holds " + CharacterWords(*c) +
+                                 L", which the database can not store, so nothing was saved. Remove it and "
+                                 L"save again.");
     const int declared = schema::TextColumnLength(name, column);
     if (declared <= 0) continue;
     size_t characters = 0;

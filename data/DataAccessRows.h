@@ -161,7 +161,15 @@ void LoadRecord(const TableText& table, int id, Record& record) {
 // would be stored whole and then fail every client that reads it with a
 // proper character set), or holding a NUL (which ends the statement text).
 // values are the row's literals in the order of table.updatePieces.
+// Refuses as well a text holding a character that the database's character
+// set can not hold whole (beyond U+FFFF, or half of a surrogate pair), naming
+// the field and the character.
 void CheckTextValues(const TableText& table, const std::vector<std::wstring>& values);
+
+// Refuses, in words and before the query is sent, a search text holding a
+// character that no stored text can hold (as CheckTextValues): the engine
+// would find nothing, or what holds U+FFFD.
+void CheckSearchText(std::wstring_view text);
 
 template <class Record>
 void SaveRecord(const TableText& table, Record& record, int id) {

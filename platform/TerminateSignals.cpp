@@ -65,6 +65,7 @@ gboolean OnTerminateSignal(gpointer) {
 }  // namespace
 
 bool CloseMainWindowOnTerminateSignals(TerminateRoad road) {
+  FailWritesPastFileSizeLimit();
   g_road = std::move(road);
   WatchModalDialogs();
   bool watched = true;
@@ -82,6 +83,10 @@ void RestoreTerminateSignals() {
   }
   if (g_closeSource != 0) g_source_remove(g_closeSource);
   g_closeSource = 0;
+}
+
+void FailWritesPastFileSizeLimit() {
+  std::signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace platform

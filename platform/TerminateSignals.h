@@ -25,8 +25,15 @@ struct TerminateRoad {
 };
 
 // Routes SIGTERM and SIGINT to closing the main window, on the GUI thread
-// from the event loop. True when both signals are watched.
+// from the event loop, and lets writes fail past the file-size limit (below).
+// True when both signals are watched.
 bool CloseMainWindowOnTerminateSignals(TerminateRoad road);
+
+// A write that would grow a file past the process's file-size limit (a shell's
+// `ulimit -f`) fails as on a full disk (EFBIG) instead of ending the program
+// by SIGXFSZ, so the program says so in its own words and keeps running.
+// Processes the program starts inherit it.
+void FailWritesPastFileSizeLimit();
 // Stops watching: GLib gives both signals their default action back.
 void RestoreTerminateSignals();
 

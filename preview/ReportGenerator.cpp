@@ -1,13 +1,13 @@
 #include "preview/ReportGenerator.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <optional>
 #include <span>
 
 #include "common/TemplateFile.h"
 #include "platform/MessageBox.h"
+#include "platform/RegularFile.h"
 #include "platform/ResourceTable.h"
 #include "platform/TextCodec.h"
 #include "preview/DrawGrid.h"
@@ -129,10 +129,11 @@ bool CReportGenerator::LoadFromString(const std::wstring& text, int32_t pageKind
 bool CReportGenerator::LoadFromFile(const std::filesystem::path& path, int32_t pageKind) {
   if (!CanAddPage(pageKind)) return false;
   m_errorText.clear();
-  std::ifstream in(path, std::ios::binary);
+  std::wstring why;
+  const std::unique_ptr<std::istream> in = platform::OpenRegularFile(path, why);
   if (!in) return false;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return false;
+  std::string bytes((std::istreambuf_iterator<char>(*in)), std::istreambuf_iterator<char>());
+  if (in->bad()) return false;
   return LoadFromUtf16(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), pageKind);
 }
 

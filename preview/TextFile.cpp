@@ -1,12 +1,11 @@
 #include "preview/TextFile.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "platform/FileDialogs.h"
+#include "platform/RegularFile.h"
 #include "platform/TextCodec.h"
 
 namespace {
@@ -53,15 +52,15 @@ bool CTextFile::ReadTextFile(std::wstring path, std::vector<std::wstring>& lines
   m_error.clear();
   if (path.empty() && !GetFilename(false, path)) return false;
 
-  std::ifstream in(platform::PathFromWide(path), std::ios::binary);
+  std::wstring why;
+  const std::unique_ptr<std::istream> in = platform::OpenRegularFile(platform::PathFromWide(path), why);
   if (!in) {
-    const int error = errno;
-    m_error = L"The file " + path + L" could not be opened: " + platform::FromUtf8(std::strerror(error));
+    m_error = L"The file " + path + L" could not be opened: " + why;
     if (m_error.size() > kMaxErrorLength) m_error.resize(kMaxErrorLength);
     return false;
   }
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
+  std::string bytes((std::istreambuf_iterator<char>(*in)), std::istreambuf_iterator<char>());
+  if (in->bad()) {
     m_error = L"The file " + path + L" could not be read.";
     if (m_error.size() > kMaxErrorLength) m_error.resize(kMaxErrorLength);
     return false;

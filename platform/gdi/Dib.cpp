@@ -4,19 +4,20 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 
-#include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
+
+#include "platform/RegularFile.h"
 
 namespace platform::gdi {
 namespace {
 
 // The bit count from the file's info header: offset 14 holds the header
 // size; the old 12-byte core header keeps the count at 24, the others at 28.
-std::optional<uint16_t> ReadBitCount(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  unsigned char header[30] = {};
-  if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return std::nullopt;
+std::optional<uint16_t> ReadBitCount(const std::string& bytes) {
+  if (bytes.size() < 30) return std::nullopt;
+  const auto* header = reinterpret_cast<const unsigned char*>(bytes.data());
   if (header[0] != 'B' || header[1] != 'M') return std::nullopt;
   uint32_t infoSize = header[14] | (header[15] << 8) | (header[16] << 16) | (uint32_t(header[17]) << 24);
   size_t at = infoSize == 12 ? 24 : 28;
@@ -31,19 +32,25 @@ void EnsureBmpHandler() {
 }  // namespace
 
 std::optional<Dib> Dib::LoadBitmapFile(const std::filesystem::path& path) {
-  std::error_code error;
-  if (path.empty() || !std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  std::optional<uint16_t> bitCount = ReadBitCount(path);
+  if (path.empty()) return std::nullopt;
+  // Read through the standard library: wx would convert the file name by
+  // the locale, which fails for any non-ASCII name under the C locale. Only
+  // a regular file is opened: a named pipe would hold the open for good.
+  std::wstring why;
+  const std::unique_ptr<std::istream> in = OpenRegularFile(path, why);
+  if (!in) return std::nullopt;
+  // The header first: a large file of another kind is not read whole.
+  std::string head(30, '\0');
+  if (!in->read(head.data(), static_cast<std::streamsize>(head.size()))) return std::nullopt;
+  std::optional<uint16_t> bitCount = ReadBitCount(head);
   if (!bitCount) return std::nullopt;
+  const std::string bytes = head + std::string((std::istreambuf_iterator<char>(*in)), std::istreambuf_iterator<char>());
+  if (in->bad()) return std::nullopt;
   EnsureBmpHandler();
   wxLogNull quiet;  // a damaged file is reported by the result, not by a log window
-  // Read through the standard library: wx would convert the file name by
-  // the locale, which fails for any non-ASCII name under the C locale.
-  std::ifstream in(path, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   wxMemoryInputStream stream(bytes.data(), bytes.size());
   wxImage image;
-  if (!in || !image.LoadFile(stream, wxBITMAP_TYPE_BMP) || !image.IsOk()) return std::nullopt;
+  if (!image.LoadFile(stream, wxBITMAP_TYPE_BMP) || !image.IsOk()) return std::nullopt;
   return Dib(image, *bitCount);
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -10,12 +13,15 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "Locales.h"
+#include "NamedPipe.h"
 #include "TestEnvironment.h"
 #include "common/Crc16.h"
 #include "platform/OleDateTime.h"
+#include "platform/TerminateSignals.h"
 #include "platform/TextCodec.h"
 
 namespace {
@@ -422,6 +428,69 @@ TEST(TemplateFileTest, FilesThatCannotBeOpenedNameTheFile) {
   }
   EXPECT_THROW(file.Save(dir / "no folder" / "new.zlt"), TemplateFileError);
   EXPECT_FALSE(std::filesystem::exists(dir / "no folder"));
+}
+
+// A path that names no regular file is refused in words before it is
+// opened: a named pipe would hold the open until some writer came (for good
+// where none does), a device gives bytes without end, a folder none.
+TEST(TemplateFileTest, PathsThatAreNoRegularFileAreRefusedInWordsUnopened) {
+  corvane::test::TempDir dir;
+  std::filesystem::create_directory(dir / "folder.zlt");
+  const corvane::test::NamedPipe pipe(dir / "pipe.zlt");
+  ASSERT_TRUE(pipe.IsMade());
+  struct Case {
+    std::filesystem::path path;
+    std::wstring words;
+  };
+  const std::vector<Case> cases = {
+      {dir / "folder.zlt", L"it is a folder, not a file"},
+      {pipe.Path(), L"it is a named pipe, not a file"},
+      {"/dev/zero", L"it is a device, not a file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.string());
+    TemplateFile file;
+    try {
+      file.Load(c.path);
+      ADD_FAILURE() << "loaded";
+    } catch (const TemplateFileError& e) {
+      EXPECT_EQ(e.GetMessage(), L"Cannot open the file " + platform::WideFromPath(c.path) + L": " + c.words);
+    }
+  }
+}
+
+// Under a file-size limit (a shell's `ulimit -f`) a save that would grow the
+// file past it fails in words, as on a full disk, instead of ending the
+// program by SIGXFSZ; the file saved before stays as it was.
+TEST(TemplateFileTest, ASavePastTheFileSizeLimitFailsInWordsAndKeepsTheFile) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto saveUnderLimit = [] {
+    platform::FailWritesPastFileSizeLimit();
+    corvane::test::TempDir dir;
+    TemplateFile small;
+    small.AddItem(SmallBox());
+    small.Save(dir / "invoice.zlt");
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 4096;
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(3);
+    TemplateFile large;
+    TemplateItem label(TemplateItemType::Box);
+    label.SetProperty(template_props::kTitle, Value(std::wstring(8000, L'x')));
+    large.AddItem(label);
+    try {
+      large.Save(dir / "invoice.zlt");
+      std::_Exit(1);
+    } catch (const TemplateFileError& e) {
+      if (e.GetMessage() != L"Cannot write the file " + platform::WideFromPath(dir / "invoice.zlt") + L": " +
+                                 platform::FromUtf8(std::generic_category().message(EFBIG)))
+        std::_Exit(2);
+    }
+    TemplateFile read;
+    read.Load(dir / "invoice.zlt");
+    std::_Exit(read == small ? 0 : 4);
+  };
+  EXPECT_EXIT(saveUnderLimit(), ::testing::ExitedWithCode(0), "");
 }
 
 // Non-ASCII names are saved, loaded and named in messages alike, whatever

@@ -183,7 +183,7 @@ TEST_F(DataAccessInvoiceLists, ListedInvoicesReadEveryColumnAsWritten) {
   nulls.invoiceNum = L"\u010c-2 \u8acb\u6c42\u66f8";
   nulls.datum = Tm(2006, 1, 1);
   InvoiceRecord other;
-  other.invoiceNum = L"\U0001d11e 3";
+  other.invoiceNum = L"\u266b 3";
   other.datum = Tm(2006, 3, 9, 14, 5, 7);
   other.totalAmount = 0.125;
   other.displayBox = L"\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac \u2014 10 \u20ac";

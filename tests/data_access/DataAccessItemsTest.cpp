@@ -295,7 +295,7 @@ TEST_F(DataAccessItems, ANewObjectOutsideAUnitOfWorkIsRefusedAndGetsNoId) {
 
 // Texts at a column's limits: MEASUREMENTS.NAME holds 50 characters.
 TEST_F(DataAccessItems, TextsWithQuotesNonAsciiAndFullLengthRoundTrip) {
-  const std::vector<std::wstring> texts = {L"it's ''quoted''", L"Ćevapi – Жълт – 東京 – 🙂",
+  const std::vector<std::wstring> texts = {L"it's ''quoted''", L"Ćevapi – Жълт – 東京 – ☺",
                                            std::wstring(50, L'x'), std::wstring(50, L'€'), L"%_\\;--"};
   for (const std::wstring& text : texts) {
     MeasurementRecord measurement;

@@ -15,6 +15,7 @@
 #include "ObjectsFixture.h"
 #include "data/objects/Invoice.h"
 #include "data/objects/Item.h"
+#include "platform/TerminateSignals.h"
 
 namespace {
 
@@ -71,6 +72,23 @@ TEST_F(EngineFailureTest, ASaveOnAFullDiskSaysSoStoresNothingAndWorksOnceThereIs
   EXPECT_EQ(SaveItems(4000, L"Room "), L"");
   EXPECT_EQ(ItemCount(), 4001);
   EXPECT_EQ(Value(L"SELECT CAST(COUNT(*) AS INTEGER) FROM ITEMS WHERE NAME STARTING WITH 'Full '"), L"0");
+}
+
+// Under a file-size limit (a shell's `ulimit -f`) with the programs' own
+// signal set-up, a save that would grow the database file past it is refused
+// in the disk-full words, and the program lives on: no SIGXFSZ ends it.
+TEST_F(EngineFailureTest, ASavePastTheFileSizeLimitIsRefusedInWordsAndTheProgramLivesOn) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto saveUnderLimit = [this] {
+    platform::FailWritesPastFileSizeLimit();
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(std::filesystem::file_size(m_path));
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(3);
+    if (SaveItems(4000, L"Full ") != kDiskFullText) std::_Exit(1);
+    std::_Exit(ItemCount() == 0 ? 0 : 2);
+  };
+  EXPECT_EXIT(saveUnderLimit(), ::testing::ExitedWithCode(0), "");
 }
 
 // A load whose read transaction cannot be rolled back at its end (as on a

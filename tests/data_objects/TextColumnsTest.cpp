@@ -1,7 +1,8 @@
 // What a save writes into a text column fits it as declared, whichever
 // class saves it: a text longer than the column's characters (which the
 // engine, counting bytes, would store whole, leaving a row that clients
-// reading with a proper character set can not read) or one holding a NUL
+// reading with a proper character set can not read), one holding a NUL, or
+// one holding a character the database's character set can not hold whole,
 // is refused in words before the row is written; nothing of the unit stays.
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "ObjectsFixture.h"
+#include "data/objects/Account.h"
 #include "data/objects/Company.h"
 #include "data/objects/Invoice.h"
 #include "data/objects/Payment.h"
@@ -109,6 +111,113 @@ TEST_F(TextColumnsTest, ATextHoldingANulIsRefusedInWords) {
   } catch (const Invoice::DbException& error) {
     EXPECT_EQ(platform::ToUtf8(error.GetText()), ibase::kNulInStatementText);
   }
+}
+
+// The database's character set (UNICODE_FSS) holds characters up to
+// U+FFFF: a text holding one beyond, or a half of a surrogate pair (no
+// character at all), is refused before anything is written, naming the field
+// and the character, and a search holding one says so too; the texts of the
+// rest of Unicode's first plane are stored and found as they are.
+TEST_F(TextColumnsTest, CharactersTheDatabaseCanNotHoldAreRefusedInWordsAndTheRestIsStored) {
+  struct CharacterCase {
+    const char* what;
+    std::wstring text;
+    std::wstring character;  // the refusal's words for it; empty: stored
+  };
+  const std::vector<CharacterCase> characters = {
+      {"emoji", L"B\u00e4ckerei \U0001F600 S\u00fcd", L"the character '\U0001F600' (U+1F600)"},
+      {"musical symbol", L"\U0001D11E Notes", L"the character '\U0001D11E' (U+1D11E)"},
+      {"lone high surrogate", std::wstring(L"Mill ") + wchar_t(0xD800) + L" Lane", L"the invalid character U+D800"},
+      {"lone low surrogate", std::wstring(L"Mill ") + wchar_t(0xDFFF), L"the invalid character U+DFFF"},
+      {"accented and other scripts", L"B\u00e4ckerei S\u00fcd \u0141\u00f3d\u017a \u0391\u03b8\u03ae\u03bd\u03b1 "
+                                     L"\u20ac \u4e2d\uffee",
+       L""},
+  };
+  for (const TextCase& c : Cases()) {
+    for (const CharacterCase& ch : characters) {
+      SCOPED_TRACE(std::string(c.what) + ", " + ch.what);
+      const int objects = Rows(L"OBJECTS");
+      const std::wstring refused = Saved([&] { c.save(ch.text); });
+      if (ch.character.empty()) {
+        EXPECT_EQ(refused, L"");
+        const std::wstring column = c.table == L"PAYMENTS" ? L"DESCRIPTION" :
+                                    c.table == L"INVOICES" ? L"DISPLAY_BOX" : L"NAME";
+        EXPECT_EQ(Value(L"SELECT " + column + L" FROM " + c.table), ch.text);
+        Committed([&] { ExecuteSql(L"DELETE FROM " + c.table); });
+        continue;
+      }
+      EXPECT_EQ(refused, c.refusal.substr(0, c.refusal.size() - 4) + L" holds " + ch.character +
+                             L", which the database can not store, so nothing was saved. Remove it and save again.");
+      EXPECT_EQ(Rows(c.table), 0);
+      EXPECT_EQ(Rows(L"OBJECTS"), objects);
+    }
+  }
+
+  Committed([&] {
+    Invoice::Company company;
+    company.SetName(L"B\u00e4ckerei S\u00fcd");
+    company.Save();
+    NewItem(L"Roggenbr\u00f6tchen");
+  });
+  const auto searched = [](const std::function<void()>& search) {
+    try {
+      search();
+    } catch (const Invoice::DbException& error) {
+      return error.GetText();
+    }
+    return std::wstring();
+  };
+  for (const CharacterCase& ch : characters) {
+    SCOPED_TRACE(ch.what);
+    std::vector<Invoice::Company> companies;
+    std::vector<Invoice::Item> items;
+    std::vector<Invoice::Account> accounts;
+    const std::wstring words = ch.character.empty() ? L"" :
+                               L"The search text holds " + ch.character +
+                                   L", which the database can not store, so nothing stored can hold it. Remove "
+                                   L"it and search again.";
+    EXPECT_EQ(searched([&] { Invoice::SearchCompanies(ch.text, companies); }), words);
+    EXPECT_EQ(searched([&] { Invoice::SearchItems(ch.text, items); }), words);
+    EXPECT_EQ(searched([&] { Invoice::SearchAccounts(ch.text, accounts); }), words);
+    EXPECT_TRUE(companies.empty());
+    EXPECT_TRUE(items.empty());
+    EXPECT_TRUE(accounts.empty());
+  }
+  // What the first plane holds is found.
+  std::vector<Invoice::Company> companies;
+  std::vector<Invoice::Item> items;
+  Invoice::SearchCompanies(L"\u00e4cker", companies);
+  Invoice::SearchItems(L"br\u00f6t", items);
+  ASSERT_EQ(companies.size(), 1u);
+  EXPECT_EQ(companies[0].GetName(), L"B\u00e4ckerei S\u00fcd");
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].GetName(), L"Roggenbr\u00f6tchen");
+}
+
+// A text that another program stored with a character beyond U+FFFF keeps
+// opening as it reads; saving the row asks, in words, for the character to
+// go, and once it has gone the save lands.
+TEST_F(TextColumnsTest, AStoredTextWithACharacterBeyondThePlaneKeepsOpening) {
+  int id = 0;
+  Committed([&] {
+    Invoice::Company company;
+    company.SetName(L"Mill");
+    company.Save();
+    id = company.GetId();
+  });
+  Committed([&] {
+    ExecuteSql(L"UPDATE COMPANIES SET NAME = 'Mill \U0001F600' WHERE OBJECT_ID = " + std::to_wstring(id));
+  });
+  Invoice::Company stored(id);
+  EXPECT_EQ(stored.GetName(), L"Mill \U0001F600");
+  stored.SetDefaultDiscount(5.0);
+  EXPECT_EQ(Saved([&] { stored.Save(); }),
+            L"The name of the client holds the character '\U0001F600' (U+1F600), which the database can not "
+            L"store, so nothing was saved. Remove it and save again.");
+  stored.SetName(L"Mill");
+  EXPECT_EQ(Saved([&] { stored.Save(); }), L"");
+  EXPECT_EQ(Invoice::Company(id).GetName(), L"Mill");
+  EXPECT_EQ(Invoice::Company(id).GetDefaultDiscount(), 5.0);
 }
 
 }  // namespace

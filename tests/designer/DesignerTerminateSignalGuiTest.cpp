@@ -71,6 +71,16 @@ TEST_F(DesignerTerminateSignalGuiTest, OnAnIdleWindowTheSignalEndsTheDesigner) {
   ExpectEndedAsExitDoes();
 }
 
+// A template saved past a file-size limit (a shell's `ulimit -f`) fails in
+// the designer's words rather than ending it by SIGXFSZ.
+TEST_F(DesignerTerminateSignalGuiTest, TheDesignerIsNotEndedByWritingPastTheFileSizeLimit) {
+  const pid_t pid = Launch();
+  ASSERT_GT(pid, 0);
+  EXPECT_TRUE(corvane::test::IgnoresSignal(pid, SIGXFSZ));
+  ASSERT_EQ(::kill(pid, SIGTERM), 0);
+  ExpectEndedAsExitDoes();
+}
+
 TEST_F(DesignerTerminateSignalGuiTest, TheAboutBoxEndsAsCancelAndTheDesignerEnds) {
   const pid_t pid = Launch();
   ASSERT_GT(pid, 0);

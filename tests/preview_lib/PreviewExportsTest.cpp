@@ -8,9 +8,11 @@
 #include <fstream>
 
 #include "Locales.h"
+#include "NamedPipe.h"
 #include "PreviewLibFixtures.h"
 #include "TestEnvironment.h"
 #include "platform/MessageBox.h"
+#include "platform/TextCodec.h"
 #include "preview/ui/CCorvanPreviewApp.h"
 #include "preview/ui/PrintDestination.h"
 
@@ -93,6 +95,33 @@ TEST_F(PreviewExports, AnUnreadableTemplateIsReportedAndNothingIsPrinted) {
   platform::MessageBoxRecorder boxes;
   Print(broken, &data);
   EXPECT_EQ(boxes.Shown().at(0).text, L"Invalid file structure");
+}
+
+// A template path that names no regular file is refused in words before it
+// is opened: a named pipe held the print in its open for good, deaf to a
+// terminate signal.
+TEST_F(PreviewExports, ATemplatePathThatIsNoFileIsRefusedInWordsAndNothingIsPrinted) {
+  SetUpOutFolder();
+  std::filesystem::create_directory(m_dir / "folder.zlt");
+  const corvane::test::NamedPipe pipe(m_dir / "pipe.zlt");
+  ASSERT_TRUE(pipe.IsMade());
+  const FieldMap data = corvane::test::InvoiceData();
+  struct Case {
+    std::filesystem::path path;
+    std::wstring words;
+  };
+  for (const Case& test : {Case{m_dir / "folder.zlt", L"it is a folder, not a file"},
+                           Case{pipe.Path(), L"it is a named pipe, not a file"},
+                           Case{"/dev/zero", L"it is a device, not a file"}}) {
+    SCOPED_TRACE(test.path.string());
+    platform::MessageBoxRecorder boxes;
+    EXPECT_EQ(Print(test.path, &data), 0);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text,
+              L"Cannot open the file " + platform::WideFromPath(test.path) + L": " + test.words);
+    EXPECT_EQ(boxes.Shown()[0].caption, L"Corvane Preview");
+    EXPECT_FALSE(std::filesystem::exists(m_pdf)) << "an empty report was printed";
+  }
 }
 
 TEST_F(PreviewExports, ARepeatFieldThatIsNoFieldKeyStopsThePrint) {

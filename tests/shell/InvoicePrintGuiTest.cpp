@@ -1,18 +1,23 @@
 // Printing and previewing an invoice from the invoice list through the real
 // preview library: into a PDF with CORVANE_PRINT_TO_FILE, with the invoice's
-// own, the default or a chosen template, and without any.
+// own, the default or a chosen template, without any, and with a template
+// path that names no file.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include <wx/menu.h>
 #include <wx/toplevel.h>
 
+#include "GuiEvents.h"
+#include "NamedPipe.h"
 #include "common/RegistryHelpers.h"
 #include "data/Settings.h"
 #include "data/objects/Template.h"
 #include "shell/InvoicesView.h"
 #include "shell/PreviewManager.h"
+#include "shell/TerminateSignals.h"
 #include "tests/preview_lib/PreviewLibFixtures.h"
 #include "tests/shell/ShellFixtures.h"
 
@@ -172,6 +177,32 @@ TEST_F(InvoicePrintGuiTest, ATemplateAddedWhileTheListIsOpenIsOfferedByItsNextCo
     popup_menu::SetTrackHandler(nullptr);
   });
   EXPECT_TRUE(std::filesystem::exists(pdf));
+}
+
+// A template path that names a named pipe: the print is refused in words
+// without opening the pipe, whose open would hold the program for good, deaf
+// to a terminate signal. A terminate signal that came meanwhile then ends
+// the refusal's box as Cancel and closes the main window as File > Exit does.
+TEST_F(InvoicePrintGuiTest, ATemplateThatIsANamedPipeIsRefusedUnopenedAndASignalThenEndsTheProgram) {
+  const corvane::test::NamedPipe pipe(m_dir / "piped.zlt");
+  ASSERT_TRUE(pipe.IsMade());
+  const int invoice = AddInvoice({L"0019/06", OleDate(2006, 3, 4), AddCompany(L"Lake Dairy"), false, 30, 80.0,
+                                  StoreTemplate(L"Piped", pipe.Path().wstring())});
+  ASSERT_EQ(Start(), Result::Started);
+  ASSERT_TRUE(CloseMainWindowOnTerminateSignals());
+  struct Watching {
+    ~Watching() { RestoreTerminateSignals(); }
+  } watching;
+  InvoicesView* invoices = ShowInvoices();
+  ASSERT_NE(invoices, nullptr);
+  const std::filesystem::path pdf = PrintOf(invoices, invoice, [&] {
+    // The signal waits for the event loop; the library's box runs one.
+    std::raise(SIGTERM);
+    invoices->Print();
+  });
+  EXPECT_FALSE(pipe.ReaderCame()) << "the template's named pipe was opened";
+  EXPECT_TRUE(corvane::test::WaitFor([&] { return !MainFrame() || MainFrame()->IsBeingDeleted(); }));
+  EXPECT_FALSE(std::filesystem::exists(pdf)) << "something was printed";
 }
 
 TEST_F(InvoicePrintGuiTest, PreviewOpensTheLibrarysFrameWithTheTitle) {

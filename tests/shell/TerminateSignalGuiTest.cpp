@@ -72,5 +72,17 @@ TEST_F(TerminateSignalGuiTest, ASignalAsSoonAsTheProgramHandlesItEndsTheProgram)
   ExpectEndedAsExitDoes();
 }
 
+// The program lets a write past a file-size limit (a shell's `ulimit -f`)
+// fail, so a save says so in the disk-full words, rather than being ended by
+// SIGXFSZ; it takes that up as it takes up the terminate signals.
+TEST_F(TerminateSignalGuiTest, TheProgramIsNotEndedByWritingPastTheFileSizeLimit) {
+  const pid_t pid = Launch();
+  ASSERT_GT(pid, 0);
+  ASSERT_TRUE(PollUntil([&] { return CatchesSignal(pid, SIGTERM); }, seconds(60)));
+  EXPECT_TRUE(IgnoresSignal(pid, SIGXFSZ));
+  ASSERT_EQ(::kill(pid, SIGTERM), 0);
+  ExpectEndedAsExitDoes();
+}
+
 }  // namespace
 }  // namespace corvane::test

@@ -57,12 +57,23 @@ inline char MainThreadState(pid_t pid) {
   return name != std::string::npos && name + 2 < line.size() ? line[name + 2] : '?';
 }
 
-// True when the process has installed a handler of its own for the signal.
-inline bool CatchesSignal(pid_t pid, int signal) {
+// Whether the signal is set in the process's signal mask of that name
+// ("SigCgt:", "SigIgn:") in /proc.
+inline bool InSignalMask(pid_t pid, const std::string& mask, int signal) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   for (std::string line; std::getline(status, line);)
-    if (line.rfind("SigCgt:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1;
+    if (line.rfind(mask, 0) == 0) return (std::stoull(line.substr(mask.size()), nullptr, 16) >> (signal - 1)) & 1;
   return false;
+}
+
+// True when the process has installed a handler of its own for the signal.
+inline bool CatchesSignal(pid_t pid, int signal) {
+  return InSignalMask(pid, "SigCgt:", signal);
+}
+
+// True when the process ignores the signal.
+inline bool IgnoresSignal(pid_t pid, int signal) {
+  return InSignalMask(pid, "SigIgn:", signal);
 }
 
 // The UTF-8 titles of the viewable top-level windows of the process (asked

@@ -1,0 +1,68 @@
+#include "platform/RegularFile.h"
+
+#include <ext/stdio_filebuf.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include "platform/TextCodec.h"
+
+namespace platform {
+namespace {
+
+// A stream over an open descriptor, which it closes when it goes.
+class DescriptorStream : public std::istream {
+public:
+  explicit DescriptorStream(int fd) : std::istream(nullptr), m_buffer(fd, std::ios::in | std::ios::binary) {
+    rdbuf(&m_buffer);
+  }
+
+private:
+  __gnu_cxx::stdio_filebuf<char> m_buffer;
+};
+
+std::wstring ErrnoWords(int error) {
+  return FromUtf8(std::generic_category().message(error));
+}
+
+// Words for what a path that is no regular file names.
+std::wstring NotAFileWords(mode_t mode) {
+  if (S_ISDIR(mode)) return L"it is a folder, not a file";
+  if (S_ISFIFO(mode)) return L"it is a named pipe, not a file";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return L"it is a device, not a file";
+  if (S_ISSOCK(mode)) return L"it is a socket, not a file";
+  return L"it is not a regular file";
+}
+
+}  // namespace
+
+std::unique_ptr<std::istream> OpenRegularFile(const std::filesystem::path& path, std::wstring& why) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) {
+    why = ErrnoWords(errno);
+    return nullptr;
+  }
+  if (!S_ISREG(status.st_mode)) {
+    why = NotAFileWords(status.st_mode);
+    return nullptr;
+  }
+  // Not blocking, in case the path was made a named pipe since it was looked
+  // at; what was opened is looked at once more.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    why = ErrnoWords(errno);
+    return nullptr;
+  }
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    why = NotAFileWords(status.st_mode);
+    ::close(fd);
+    return nullptr;
+  }
+  why.clear();
+  return std::make_unique<DescriptorStream>(fd);
+}
+
+}  // namespace platform
