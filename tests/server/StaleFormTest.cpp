@@ -215,35 +215,37 @@ TEST_F(StaleForm, APaymentDialogOffersWhatIsOwedNowNotWhatWasOwedWhenItOpened) {
   EXPECT_EQ(InvoiceColumn(L"PAID"), L"1");
 }
 
-// A payment of 100.00 lands while another user's invoice form lowers the
-// total from 120.00 to 90.00 at the same moment. The form is refused in
-// words and stores nothing; saved again it stores the new total, and the
-// invoice is paid, as its payment and total say.
-TEST_F(StaleForm, APaymentAndANewTotalAtTheSameMomentLeaveTheRightPaidState) {
+// A payment of 100.00 and another user's invoice form lowering the total
+// from 120.00 to 90.00, at the same moment: both units of work have begun
+// before either writes. Whichever lands first, the other is refused in words
+// and stores nothing: the form, saved again, stores the new total; the
+// payment dialog, opened again, offers the 90.00 owed now. Either way the
+// invoice is paid, on the payment's date, as its payment and total say.
+class PaymentAndNewTotal : public StaleForm, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PaymentAndNewTotal, AtTheSameMomentLeaveTheRightPaidState) {
+  const bool paymentFirst = GetParam();
   const User pay = Open("pay", Pay("100"), Hold::InUnit);
   const User form = Open("form", EditInvoice(m_flour, 1, "-"), Hold::InUnit);
   Begin(pay);
   Begin(form);
-  EXPECT_EQ(Save(pay), "READ 120.00\nBEGUN\nSAVED\n");
-  EXPECT_EQ(Save(form), "READ\nBEGUN\n" + m_refused + "SAVED\n");
+  if (paymentFirst) {
+    EXPECT_EQ(Save(pay), "READ 120.00\nBEGUN\nSAVED\n");
+    EXPECT_EQ(Save(form), "READ\nBEGUN\n" + m_refused + "SAVED\n");
+  } else {
+    EXPECT_EQ(Save(form), "READ\nBEGUN\nSAVED\n");
+    EXPECT_EQ(Save(pay), "READ 120.00\nBEGUN\n" + m_refused + "OFFERED 90.00\nSAVED\n");
+  }
   EXPECT_EQ(Number(L"SELECT TOTAL_AMOUNT FROM INVOICES"), 90.0);
+  EXPECT_EQ(Number(L"SELECT SUM(AMOUNT) FROM PAYMENTS"), paymentFirst ? 100.0 : 90.0);
   EXPECT_EQ(InvoiceColumn(L"PAID"), L"1");
   EXPECT_EQ(InvoiceColumn(L"PAID_ON"), Payments(L"PAID_ON"));
 }
 
-// The same the other way round: the form's new total of 90.00 lands first,
-// the payment of 100.00 at the same moment is refused, and its dialog then
-// offers the 90.00 owed now.
-TEST_F(StaleForm, ANewTotalAndAPaymentAtTheSameMomentOfferWhatIsOwedNow) {
-  const User form = Open("form", EditInvoice(m_flour, 1, "-"), Hold::InUnit);
-  const User pay = Open("pay", Pay("100"), Hold::InUnit);
-  Begin(form);
-  Begin(pay);
-  EXPECT_EQ(Save(form), "READ\nBEGUN\nSAVED\n");
-  EXPECT_EQ(Save(pay), "READ 120.00\nBEGUN\n" + m_refused + "OFFERED 90.00\nSAVED\n");
-  EXPECT_EQ(Number(L"SELECT SUM(AMOUNT) FROM PAYMENTS"), 90.0);
-  EXPECT_EQ(InvoiceColumn(L"PAID"), L"1");
-}
+INSTANTIATE_TEST_SUITE_P(EitherLandingFirst, PaymentAndNewTotal, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "PaymentFirst" : "NewTotalFirst");
+                         });
 
 // One user deletes the invoice while another accepts a payment on it: the
 // payment lands first, the delete is refused in the program's words and
