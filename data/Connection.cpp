@@ -119,6 +119,14 @@ Invoice::DbException MakeDbException(const ibase::ibException& error) {
       error.GetText().find("UQ_ITEM_INVOICES_NUM_TYPE") != std::string::npos) {
     return Invoice::DbException(kInvoiceNumberTakenText);
   }
+  // A payment names its invoice through FR_PAYMENTS_REF_OBJ: a payment
+  // saved by another user that this transaction could not see yet stops the
+  // delete of the invoice, and a deleted invoice stops the payment.
+  if (error.HasCode(isc_foreign_key) && error.GetText().find("FR_PAYMENTS_REF_OBJ") != std::string::npos) {
+    if (error.HasCode(isc_foreign_key_references_present))
+      return Invoice::DbException(kInvoiceChangedWhileDeletingText);
+    if (error.HasCode(isc_foreign_key_target_doesnt_exist)) return Invoice::DbException(kPaidInvoiceDeletedText);
+  }
   if (error.HasCode(isc_io_error) && error.HasCode(isc_io_write_err)) return Invoice::DbException(kDiskFullText);
   return Invoice::DbException(Utf8ToWide(error.GetText()));
 }

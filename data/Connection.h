@@ -52,6 +52,8 @@ bool IsDbTransactionOpen();
 // - another transaction changed or locked the same rows (the whole unit of
 //   work was rolled back; saving again reads the other user's change);
 // - the invoice number was taken by another invoice of the same kind;
+// - an invoice being deleted was paid meanwhile (its payment names it), or
+//   a payment names an invoice deleted meanwhile;
 // - the database file could not be written (its disk is full, or the file
 //   may grow no larger);
 // - the connection to the server was lost (the server stopped or restarted,
@@ -64,6 +66,16 @@ inline constexpr wchar_t kConnectionLostText[] =
     L"the server is back, and the program connects again by itself.";
 inline constexpr wchar_t kConcurrentChangeText[] =
     L"Another user changed the same data at the same time, so nothing was saved. Please save again.";
+// An invoice delete that met another user's payment of it, or another
+// user's save of it, at the same moment.
+inline constexpr wchar_t kInvoiceChangedWhileDeletingText[] =
+    L"Another user has just paid or changed this invoice, so it was not deleted. The list now shows the "
+    L"invoice as it is stored: delete it again if it is still to go.";
+// A payment of an invoice that another user (or another window) deleted
+// since the payment's dialog read it.
+inline constexpr wchar_t kPaidInvoiceDeletedText[] =
+    L"The invoice this payment settles was deleted in the meantime (in another window or by another user), "
+    L"so nothing was saved.";
 inline constexpr wchar_t kDiskFullText[] =
     L"The database could not write to its disk: the disk is full (or the database file may grow no larger), "
     L"so nothing was saved. Free some space on the disk and try again.";

@@ -230,6 +230,10 @@ public:
   bool LockObjectRow(int id) const;
   // The first SETTINGS row of the key.
   bool LockSettingsRow(const std::wstring& key) const;
+  // The INVOICES row of the id: what every save of a payment of the invoice,
+  // and every save that changes its total, holds before it decides the
+  // invoice's paid state, so that two such saves at once never both land.
+  bool LockInvoiceRow(int id) const;
   // Removes every price of the item in every price list (no OBJECTS rows).
   void DeleteItemPrices(int itemId) const;
 

@@ -27,3 +27,9 @@ bool DataAccess::LockSettingsRow(const std::wstring& key) const {
   text << L"SELECT OBJECT_ID FROM SETTINGS WHERE SETT_FIELD = " << sql::Text(key);
   return LockFirstRow(text.str());
 }
+
+bool DataAccess::LockInvoiceRow(int id) const {
+  SqlBuilder text;
+  text << L"SELECT OBJECT_ID FROM INVOICES WHERE OBJECT_ID = " << id;
+  return LockFirstRow(text.str());
+}

@@ -3,6 +3,7 @@
 #include "data/ChangeSet.h"
 #include "data/DbException.h"
 #include "data/objects/Invoice.h"
+#include "forms/dialogs/PaymentAcceptance.h"
 #include "forms/dialogs/PaymentDlgLauncher.h"
 #include "platform/OleDateTime.h"
 #include "shell/InvoicePrintData.h"
@@ -26,21 +27,16 @@ bool MarkPaid(int32_t invoiceId, bool paid) {
 }
 
 void AcceptPayment(int32_t invoiceId, wxWindow* parent) {
-  if (invoiceId == 0) return;
-  try {
-    const Invoice::Invoice invoice(invoiceId);
-    ChangeSet changes;
-    // What earlier payments left owing; a part payment keeps the invoice unpaid.
-    PaymentDlgLauncher launcher(invoice.GetAmountOwed(), invoiceId, 0, 0);
-    if (!launcher.Run(changes, parent)) return;
-    // The payment's save sets the invoice's paid state by its payments.
-    const bool saved = RunInUnitOfWork([&] { changes.Apply(); });
-    if (!saved) return;
-    Broadcast(RefreshMessages::Invoices());
-    Broadcast(RefreshMessages::Finance());
-  } catch (const Invoice::DbException& error) {
-    ShowDbError(error);
-  }
+  const bool saved = PaymentAcceptance::Run(
+      invoiceId,
+      [&](double owed, ChangeSet& changes) {
+        PaymentDlgLauncher launcher(owed, invoiceId, 0, 0);
+        return launcher.Run(changes, parent);
+      },
+      [](const Invoice::DbException& error) { ShowDbError(error); });
+  if (!saved) return;
+  Broadcast(RefreshMessages::Invoices());
+  Broadcast(RefreshMessages::Finance());
 }
 
 void HandOver(int32_t invoiceId, const std::wstring& templatePath, bool print) {

@@ -154,8 +154,10 @@ void InvoicesView::OnDelete() {
   const bool deleted = RunInUnitOfWork([&] {
     for (int32_t id : ids) Invoice::Invoice(id).Delete();
   });
-  if (!deleted) return;
+  // Refused, the list shows the invoices as stored now (another user may
+  // have just paid one), to be deleted again from there.
   Fill(false);
+  if (!deleted) return;
   Broadcast(RefreshMessages::Year(), 0);
   // Their payments stay, without the reference to the invoice.
   Broadcast(RefreshMessages::Finance(), 0);

@@ -2,6 +2,7 @@
 
 #include "common/Cents.h"
 #include "common/Value.h"
+#include "data/Connection.h"
 #include "data/objects/ItemInput.h"
 #include "data/objects/ItemOutput.h"
 #include "data/objects/ObjectLists.h"
@@ -35,6 +36,16 @@ bool Invoice::SameStoredValues(const InvoiceRecord& a, const InvoiceRecord& b) {
 // them with the invoice row, but leave the stock they brought in.
 void Invoice::Delete() {
   if (GetId() == 0) return;
+  // Held first, as a payment's save holds it: a payment of the invoice (or a
+  // save of it) by another user at the same moment, which this unit of work
+  // cannot see, refuses the delete rather than being lost with it; once it
+  // is held, such a payment waits for this delete.
+  try {
+    DataAccess::Instance().LockInvoiceRow(GetId());
+  } catch (const DbException& error) {
+    if (error.GetText() == kConcurrentChangeText) throw DbException(kInvoiceChangedWhileDeletingText);
+    throw;
+  }
   std::vector<ItemOutput> outputs;
   GetItemOutputs(outputs);
   for (ItemOutput& output : outputs) output.Delete();
@@ -51,6 +62,10 @@ void Invoice::Save() {
     InvoiceRecord stored;
     DataAccess::Instance().LoadInvoice(GetId(), stored);
     if (stored.id.GetId() == GetId() && RoundToCents(stored.totalAmount) != RoundToCents(GetTotalAmount())) {
+      // Held before the payments are read, as every payment's save holds it:
+      // a payment of the invoice at the same moment and this new total never
+      // both land with a paid state that neither of them decided.
+      DataAccess::Instance().LockInvoiceRow(GetId());
       std::vector<PaymentRecord> payments;
       DataAccess::Instance().LoadPaymentsOfInvoice(GetId(), payments);
       if (!payments.empty()) SetPaidByPayments();
@@ -127,6 +142,13 @@ void UpdatePaidState(int invoiceId) {
   Invoice invoice(record);
   invoice.SetPaidByPayments();
   invoice.Save();
+}
+
+void RequireAmountOwed(int invoiceId, double owedAsRead) {
+  if (!DataAccess::Instance().LockInvoiceRow(invoiceId)) throw DbException(kPaidInvoiceDeletedText);
+  const Invoice invoice(invoiceId);
+  if (RoundToCents(invoice.GetAmountOwed()) != RoundToCents(owedAsRead))
+    throw StaleRowException(Invoice::kStaleWhat, false);
 }
 
 void GetInvoices(std::vector<Invoice>& invoices, double from, double to, int companyId, bool paid,

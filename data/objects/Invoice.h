@@ -26,7 +26,9 @@ public:
 
   // Deletes every line of the invoice through its own rule (issue lines give
   // their quantity back, receipt lines take theirs off and remove the issues
-  // they caused), then the invoice row and its OBJECTS row.
+  // they caused), then the invoice row and its OBJECTS row. Another user's
+  // payment or save of the invoice at the same moment refuses it with
+  // kInvoiceChangedWhileDeletingText.
   void Delete() override;
 
   // A save that changes the total of an invoice with payments sets PAID and
@@ -97,6 +99,15 @@ public:
 // Every save that adds, changes, moves or deletes a payment runs it for each
 // invoice involved, in the unit of work of that save.
 void UpdatePaidState(int invoiceId);
+
+// For a payment offered as what the invoice owed when it was read (Accept
+// Payment), in the unit of work that stores the payment, before it is
+// stored: holds the invoice row (DataAccess::LockInvoiceRow) and refuses
+// with StaleRowException ("this invoice") when the invoice owes another
+// amount now, since another user paid it or changed its total meanwhile;
+// with DbException(kPaidInvoiceDeletedText) when the invoice is gone. Read
+// anew, the offer is right again.
+void RequireAmountOwed(int invoiceId, double owedAsRead);
 
 // Invoices dated between the OLE dates (-1.0 leaves a bound open), of one
 // company (0 = any), paid and/or unpaid (both or neither = any); newest first.

@@ -1,5 +1,8 @@
 #include "data/objects/Payment.h"
 
+#include <set>
+
+#include "data/Connection.h"
 #include "data/objects/Invoice.h"
 
 namespace Invoice {
@@ -15,11 +18,28 @@ int StoredReference(int paymentId) {
   return stored.id.GetId() == paymentId ? stored.referenceObjectId : 0;
 }
 
+// Holds the rows of the invoices whose paid state the save decides, the
+// lower id first, before anything is written. Each transaction sees only the
+// payments committed when it began and its own: without a row that all of
+// them write, two payments of one invoice at once (or a payment and a save
+// of the invoice's total) would each decide the paid state without the
+// other and both land. Holding the row, the second of them waits for the
+// first and is refused as a concurrent change. An invoice that the payment
+// is to name now and that is gone refuses the save in words.
+void HoldInvoices(int before, int now) {
+  std::set<int> ids;  // in order: the lower id first
+  for (int id : {before, now})
+    if (id > 0) ids.insert(id);
+  for (int id : ids)
+    if (!DataAccess::Instance().LockInvoiceRow(id) && id == now) throw DbException(kPaidInvoiceDeletedText);
+}
+
 }  // namespace
 
 void Payment::Save() {
   if (!m_modified) return;
   const int before = StoredReference(GetId());
+  HoldInvoices(before, GetReferenceObjectId());
   RecordObject::Save();
   UpdatePaidState(before);
   if (GetReferenceObjectId() != before) UpdatePaidState(GetReferenceObjectId());
@@ -27,6 +47,7 @@ void Payment::Save() {
 
 void Payment::Delete() {
   const int before = StoredReference(GetId());
+  HoldInvoices(before, 0);
   RecordObject::Delete();
   UpdatePaidState(before);
 }

@@ -328,6 +328,17 @@ TEST(DbException, ConflictsBetweenUsersAreToldInPlainWords) {
       "violation of PRIMARY or UNIQUE KEY constraint \"UQ_ITEM_INVOICES_NUM_TYPE\" on table \"INVOICES\"\n"
       "Problematic key value is (\"INVOICE_NUM\" = '0007/06', \"INVOICE_TYPE\" = 0)";
   const std::string otherKey = "violation of PRIMARY or UNIQUE KEY constraint \"UQ_COUNTRIES_NAME\" on table";
+  // A delete of an invoice that a payment names, which another user saved at
+  // the same moment; a payment of an invoice that another user deleted.
+  const std::string paidMeanwhile =
+      "violation of FOREIGN KEY constraint \"FR_PAYMENTS_REF_OBJ\" on table \"PAYMENTS\"\n"
+      "Foreign key references are present for the record\nProblematic key value is (\"OBJECT_ID\" = 13)";
+  const std::string invoiceGone =
+      "violation of FOREIGN KEY constraint \"FR_PAYMENTS_REF_OBJ\" on table \"PAYMENTS\"\n"
+      "Foreign key reference target does not exist\nProblematic key value is (\"REFERENCE_OBJECT_ID\" = 13)";
+  const std::string otherReference =
+      "violation of FOREIGN KEY constraint \"FR_ITEMS_TAXES\" on table \"ITEMS\"\n"
+      "Foreign key references are present for the record";
   for (const Case& test : {
            Case{{isc_deadlock, isc_update_conflict, isc_concurrent_transaction},
                 conflict,
@@ -336,6 +347,11 @@ TEST(DbException, ConflictsBetweenUsersAreToldInPlainWords) {
            Case{{isc_lock_timeout}, "lock time-out on wait transaction", kConcurrentChangeText},
            Case{{isc_unique_key_violation}, numberTaken, kInvoiceNumberTakenText},
            Case{{isc_unique_key_violation}, otherKey, platform::FromUtf8(otherKey)},
+           Case{{isc_foreign_key, isc_foreign_key_references_present}, paidMeanwhile,
+                kInvoiceChangedWhileDeletingText},
+           Case{{isc_foreign_key, isc_foreign_key_target_doesnt_exist}, invoiceGone, kPaidInvoiceDeletedText},
+           Case{{isc_foreign_key, isc_foreign_key_references_present}, otherReference,
+                platform::FromUtf8(otherReference)},
            Case{{}, "Column 3 is not in the row", L"Column 3 is not in the row"},
        }) {
     EXPECT_EQ(MakeDbException(ibase::ibException(test.text, test.codes)).GetText(), test.told) << test.text;

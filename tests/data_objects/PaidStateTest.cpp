@@ -74,6 +74,24 @@ TEST_F(PaidStateTest, DeletingOneOfTwoPaymentsLeavesTheInvoiceUnpaid) {
   EXPECT_EQ(Invoice::Invoice(invoice).GetAmountOwed(), 40.0);
 }
 
+// A payment of an invoice that was deleted since its dialog read it (by
+// another user, or in another window) is refused in words, and nothing of
+// it is stored.
+TEST_F(PaidStateTest, APaymentOfAnInvoiceDeletedMeanwhileIsRefusedInWords) {
+  const int invoice = NewInvoice(L"0001/26", 100.0);
+  ChangeSet changes;
+  Invoice::Payment payment = NewPayment(invoice, 100.0, Ole(2026, 3, 2));
+  changes.Update(payment);
+  Committed([&] { Invoice::Invoice(invoice).Delete(); });
+  try {
+    Apply(changes);
+    ADD_FAILURE() << "the payment was stored";
+  } catch (const Invoice::DbException& refused) {
+    EXPECT_EQ(refused.GetText(), kPaidInvoiceDeletedText);
+  }
+  EXPECT_EQ(CountRows(L"PAYMENTS"), 0);
+}
+
 // A save that changes the total sets the paid state by the payments: paid
 // 40.00 with 45.00, raised to 50.00 it is owed again; lowered back it is
 // paid on the payment's date. Without payments the hand-set mark stays.

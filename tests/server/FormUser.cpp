@@ -8,19 +8,32 @@
 //       my company, a client, two items with 1000 on stock each, and an
 //       outgoing invoice to the client with one line of 2 x 30.00 of each;
 //       prints "CLIENT <id> INVOICE <id> ITEMS <id> <id>"
-//   corvane_form_user edit-invoice PATH INVOICE ITEM QUANTITY DISCOUNT GATE
+//   corvane_form_user edit-invoice PATH INVOICE ITEM QUANTITY DISCOUNT GATE [UNIT-GATE]
 //       the invoice form: sets the quantity of the item's line and the
 //       invoice discount percent ("-" leaves it as read)
 //   corvane_form_user edit-client PATH CLIENT NAME|DISCOUNT VALUE GATE
 //       the client form's details: a new name, or a new default discount
 //   corvane_form_user accept-payment PATH INVOICE
 //       Accept Payment of what the invoice still owes, at once
+//   corvane_form_user pay PATH INVOICE AMOUNT GATE [UNIT-GATE]
+//       Accept Payment with the dialog open: prints "READ <owed>" (what the
+//       dialog offers), waits for GATE and confirms AMOUNT ("owed": what is
+//       offered); a refusal opens the dialog again, which prints
+//       "OFFERED <owed>" and is confirmed with what it offers
+//   corvane_form_user delete-invoice PATH INVOICE GATE [UNIT-GATE]
+//       the invoices list's Delete: prints "READ", waits for GATE, deletes
+//       and prints "DELETED"; after a refusal the list is read anew and the
+//       invoice deleted again
 //
 // The editing commands print "READ" once they have read, wait for the file
 // GATE to exist, save and print "SAVED", or "REFUSED <message>" and then, read
-// anew, "SAVED" or "FAILED <message>". The exit code is 0 when the edit was
-// stored in the end.
+// anew (or, refused for a change at the same moment, as the message asks,
+// saved again), "SAVED" or "FAILED <message>". With UNIT-GATE a command
+// prints "BEGUN" once the unit of work of its first save has begun, and waits
+// for UNIT-GATE before it writes anything. The exit code is 0 when the edit
+// was stored in the end.
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -43,6 +56,8 @@
 #include "data/objects/Payment.h"
 #include "data/objects/StaleRow.h"
 #include "forms/company/CompanyDetails.h"
+#include "forms/dialogs/PaymentAcceptance.h"
+#include "forms/dialogs/PaymentEditor.h"
 #include "forms/invoice/InvoiceHeaderFields.h"
 #include "forms/invoice/InvoiceLines.h"
 #include "forms/invoice/InvoiceSaveSequence.h"
@@ -134,24 +149,31 @@ int Seed() {
 }
 
 // Opens and edits (open), then saves (save) once the gate is there; after a
-// stale refusal, opens and edits again and saves once more.
+// stale refusal, opens and edits again and saves once more; after a refusal
+// for a change at the same moment, saves the same edits once more.
 template <class Form>
-int EditAndSave(const char* gate, const std::function<void(Form&)>& open,
+int EditAndSave(const char* gate, const char* unitGate, const std::function<void(Form&)>& open,
                 const std::function<void(Form&)>& save) {
   Form form;
   open(form);
   if (!corvane::test::SayAndWaitForGate("READ", gate)) return 1;
+  if (unitGate) corvane::test::PauseInNextUnit(unitGate);
+  bool stale = false;
   try {
     save(form);
     std::cout << "SAVED" << std::endl;
     return 0;
   } catch (const Invoice::StaleRowException& refused) {
     std::cout << "REFUSED " << OneLine(refused.GetText()) << std::endl;
+    stale = true;
+  } catch (const Invoice::DbException& refused) {
+    if (refused.GetText() != kConcurrentChangeText) throw;
+    std::cout << "REFUSED " << OneLine(refused.GetText()) << std::endl;
   }
   try {
     Form again;
-    open(again);
-    save(again);
+    if (stale) open(again);
+    save(stale ? again : form);
     std::cout << "SAVED" << std::endl;
     return 0;
   } catch (const Invoice::DbException& failed) {
@@ -160,9 +182,10 @@ int EditAndSave(const char* gate, const std::function<void(Form&)>& open,
   }
 }
 
-int EditInvoice(int invoiceId, int itemId, double quantity, const std::string& discount, const char* gate) {
+int EditInvoice(int invoiceId, int itemId, double quantity, const std::string& discount, const char* gate,
+                const char* unitGate) {
   return EditAndSave<InvoiceForm>(
-      gate,
+      gate, unitGate,
       [&](InvoiceForm& form) {
         form.Open(invoiceId);
         form.SetLineQuantity(itemId, quantity);
@@ -173,7 +196,7 @@ int EditInvoice(int invoiceId, int itemId, double quantity, const std::string& d
 
 int EditClient(int clientId, const std::string& field, const std::string& value, const char* gate) {
   return EditAndSave<Invoice::Company>(
-      gate,
+      gate, nullptr,
       [&](Invoice::Company& company) {
         company = Invoice::Company(clientId);
         CompanyDetailsInput input;
@@ -193,32 +216,74 @@ int EditClient(int clientId, const std::string& field, const std::string& value,
       });
 }
 
-int AcceptPayment(int invoiceId) {
-  const Invoice::Invoice invoice(invoiceId);
-  Invoice::Payment payment;
-  payment.SetAmount(invoice.GetAmountOwed());
-  payment.SetReferenceObjectId(invoiceId);
-  payment.SetCompanyPayingId(invoice.GetCompanyId());
-  payment.SetCompanyReceivingId(invoice.GetCompanyIdFrom());
-  payment.SetPaidOn(platform::OleDateTime::Now().GetDate());
-  ChangeSet changes;
-  changes.Update(payment);
-  TransactionScope scope;
-  changes.Apply();
-  scope.Commit();
-  std::cout << "SAVED" << std::endl;
-  return 0;
+std::string Cents(double amount) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", amount);
+  return text;
+}
+
+// Accept Payment as the invoices list runs it. Without a gate the dialog is
+// confirmed at once with what it offers; with one, it prints what it offers
+// and waits, and its first confirmation pays `amount` ("owed": the offer).
+int AcceptPayment(int invoiceId, const std::string& amount = "owed", const char* gate = nullptr,
+                  const char* unitGate = nullptr) {
+  int dialogs = 0;
+  const bool saved = PaymentAcceptance::Run(
+      invoiceId,
+      [&](double owed, ChangeSet& changes) {
+        const bool first = ++dialogs == 1;
+        double paid = owed;
+        if (gate && first) {
+          if (!corvane::test::SayAndWaitForGate(("READ " + Cents(owed)).c_str(), gate)) return false;
+          if (amount != "owed") paid = std::atof(amount.c_str());
+          if (unitGate) corvane::test::PauseInNextUnit(unitGate);
+        } else if (!first) {
+          std::cout << "OFFERED " << Cents(owed) << std::endl;
+        }
+        // The dialog with the invoice as reference: its client pays its issuer.
+        PaymentEditor dialog(&changes, 0, paid, invoiceId, 0, 0);
+        dialog.Load();
+        dialog.Save();
+        return true;
+      },
+      [](const Invoice::DbException& refused) { std::cout << "REFUSED " << OneLine(refused.GetText()) << std::endl; });
+  if (saved) std::cout << "SAVED" << std::endl;
+  return saved ? 0 : 1;
+}
+
+// The invoices list's Delete of one invoice; refused, the list is filled
+// anew and the invoice deleted again from there.
+int DeleteInvoice(int invoiceId, const char* gate, const char* unitGate) {
+  if (!corvane::test::SayAndWaitForGate("READ", gate)) return 1;
+  if (unitGate) corvane::test::PauseInNextUnit(unitGate);
+  for (int attempt = 1;; ++attempt) {
+    try {
+      TransactionScope scope;
+      Invoice::Invoice(invoiceId).Delete();
+      scope.Commit();
+      std::cout << "DELETED" << std::endl;
+      return 0;
+    } catch (const Invoice::DbException& refused) {
+      std::cout << (attempt == 1 ? "REFUSED " : "FAILED ") << OneLine(refused.GetText()) << std::endl;
+      if (attempt > 1) return 1;
+    }
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string command = argc > 2 ? argv[1] : "";
-  const bool valid = (command == "seed" && argc == 3) || (command == "edit-invoice" && argc == 8) ||
-                     (command == "edit-client" && argc == 7) || (command == "accept-payment" && argc == 4);
+  const bool valid = (command == "seed" && argc == 3) ||
+                     (command == "edit-invoice" && (argc == 8 || argc == 9)) ||
+                     (command == "edit-client" && argc == 7) || (command == "accept-payment" && argc == 4) ||
+                     (command == "pay" && (argc == 6 || argc == 7)) ||
+                     (command == "delete-invoice" && (argc == 5 || argc == 6));
   if (!valid) {
-    std::cerr << "usage: corvane_form_user seed PATH | edit-invoice PATH INVOICE ITEM QUANTITY DISCOUNT GATE"
-                 " | edit-client PATH CLIENT NAME|DISCOUNT VALUE GATE | accept-payment PATH INVOICE\n";
+    std::cerr << "usage: corvane_form_user seed PATH"
+                 " | edit-invoice PATH INVOICE ITEM QUANTITY DISCOUNT GATE [UNIT-GATE]"
+                 " | edit-client PATH CLIENT NAME|DISCOUNT VALUE GATE | accept-payment PATH INVOICE"
+                 " | pay PATH INVOICE AMOUNT GATE [UNIT-GATE] | delete-invoice PATH INVOICE GATE [UNIT-GATE]\n";
     return 2;
   }
   try {
@@ -227,9 +292,14 @@ int main(int argc, char** argv) {
     if (command == "seed")
       result = Seed();
     else if (command == "edit-invoice")
-      result = EditInvoice(std::atoi(argv[3]), std::atoi(argv[4]), std::atof(argv[5]), argv[6], argv[7]);
+      result = EditInvoice(std::atoi(argv[3]), std::atoi(argv[4]), std::atof(argv[5]), argv[6], argv[7],
+                           argc == 9 ? argv[8] : nullptr);
     else if (command == "edit-client")
       result = EditClient(std::atoi(argv[3]), argv[4], argv[5], argv[6]);
+    else if (command == "pay")
+      result = AcceptPayment(std::atoi(argv[3]), argv[4], argv[5], argc == 7 ? argv[6] : nullptr);
+    else if (command == "delete-invoice")
+      result = DeleteInvoice(std::atoi(argv[3]), argv[4], argc == 6 ? argv[5] : nullptr);
     else
       result = AcceptPayment(std::atoi(argv[3]));
     DisconnectDatabase();

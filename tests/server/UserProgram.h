@@ -6,9 +6,12 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <thread>
 
+#include "data/Connection.h"
+#include "data/ibase/ibCall.h"
 #include "platform/TextCodec.h"
 
 namespace corvane::test {
@@ -31,6 +34,21 @@ inline bool SayAndWaitForGate(const char* said, const char* gate) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return true;
+}
+
+// Holds the program inside its next unit of work: at the first statement it
+// sends with the application transaction open (the unit has begun, and reads
+// the database as it was then), prints "BEGUN" and waits for the file
+// `gate`. Once; after five minutes without the gate the program goes on.
+inline void PauseInNextUnit(const std::string& gate) {
+  auto paused = std::make_shared<bool>(false);
+  ibase::SetObserver([gate, paused](const ibase::ibCall& call) {
+    const bool statement =
+        call.operation == ibase::ibOperation::ExecuteImmediate || call.operation == ibase::ibOperation::Prepare;
+    if (*paused || !statement || !IsDbTransactionOpen()) return;
+    *paused = true;
+    SayAndWaitForGate("BEGUN", gate.c_str());
+  });
 }
 
 }  // namespace corvane::test

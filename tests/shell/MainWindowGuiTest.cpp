@@ -17,10 +17,13 @@
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 #include <wx/toolbar.h>
 
 #include "common/RegistryHelpers.h"
 #include "data/DataAccess.h"
+#include "data/Schema.h"
+#include "data/ibase/ibDatabase.h"
 #include "data/objects/Item.h"
 #include "data/objects/ItemGroup.h"
 #include "data/objects/Payment.h"
@@ -414,6 +417,53 @@ TEST_F(MainWindowGuiTest, APartPaymentLeavesTheRestOwedAndOffersItNextTime) {
   EXPECT_EQ(payments[1].amount, 25.62);
   EXPECT_EQ(settled.GetPaidOn(), Invoice::Payment(payments[1].id.GetId()).GetPaidOn());
   EXPECT_TRUE(m_messages.Shown().empty());
+}
+
+// Another user pays 20.00 of the invoice while this user's Accept Payment
+// dialog, opened on 75.62 owed, is still open. Confirming the 75.62 would
+// pay the invoice beyond its total: it is refused in words, nothing is
+// stored, and the dialog opens again offering the 55.62 owed now.
+TEST_F(MainWindowGuiTest, APaymentDialogOvertakenByAnotherUsersPaymentOpensAgainWithWhatIsOwedNow) {
+  const int invoice = AddInvoice({L"0005/06", OleDate(2006, 3, 10), 0, false, 30, 75.62});
+  ASSERT_EQ(Start(), Result::Started);
+  InvoicesView* invoices = ShowMonth(2006, 3);
+  ASSERT_NE(invoices, nullptr);
+  ASSERT_TRUE(invoices->SelectObject(invoice));
+
+  // Each payment dialog, once open, is confirmed with what it offers; while
+  // the first is open, the other user's payment is stored.
+  std::vector<std::wstring> offered;
+  wxTimer watch;
+  watch.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    PaymentDlg* dialog = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+      if (auto* payment = dynamic_cast<PaymentDlg*>(window); payment && payment->IsModal()) dialog = payment;
+    if (!dialog) return;
+    offered.push_back(dynamic_cast<wxTextCtrl*>(dialog->FindWindow(PaymentDlg::kAmount))->GetValue().ToStdWstring());
+    if (offered.size() == 1) {
+      ibase::ibDatabase other;
+      other.Connect(m_path, "SYSDBA", "");
+      schema::RunInOneTransaction(
+          other, {L"INSERT INTO OBJECTS (CREATED_ON) VALUES (CURRENT_TIMESTAMP)",
+                  L"INSERT INTO PAYMENTS (OBJECT_ID, AMOUNT, REFERENCE_OBJECT_ID, PAID_ON) SELECT MAX(OBJECT_ID), "
+                  L"20, " + std::to_wstring(invoice) + L", CURRENT_TIMESTAMP FROM OBJECTS"});
+      other.Disconnect();
+    }
+    wxCommandEvent ok(wxEVT_BUTTON, platform::IDOK);
+    ok.SetEventObject(dialog->FindWindow(platform::IDOK));
+    dialog->FindWindow(platform::IDOK)->ProcessWindowEvent(ok);
+  });
+  watch.Start(10);
+  ChooseFromMenu(invoices, L"Accept Payment");
+  watch.Stop();
+
+  EXPECT_EQ(offered, (std::vector<std::wstring>{L"75.62", L"55.62"}));
+  ASSERT_EQ(m_messages.Shown().size(), 1u);
+  EXPECT_EQ(m_messages.Shown()[0].text, kConcurrentChangeText);
+  const std::vector<PaymentRecord> payments = PaymentsOf(invoice);
+  ASSERT_EQ(payments.size(), 2u);
+  EXPECT_EQ(payments[0].amount + payments[1].amount, 75.62);
+  EXPECT_TRUE(Invoice::Invoice(invoice).IsPaid());
 }
 
 TEST_F(MainWindowGuiTest, TwoSelectedRowsOfferDeleteOnly) {
