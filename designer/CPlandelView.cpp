@@ -380,7 +380,7 @@ void CPlandelView::PrintTemplate(platform::gdi::Canvas& canvas, const wxRect& re
   // Printed on white, whatever colour the paper has on screen.
   const platform::gdi::COLORREF paper = core.backgroundColor;
   core.backgroundColor = 0xFFFFFF;
-  core.Print(canvas, platform::gdi::Rect{rect.x, rect.y, rect.x + rect.width, rect.y + rect.height}, scale);
+  m_editor->Print(canvas, platform::gdi::Rect{rect.x, rect.y, rect.x + rect.width, rect.y + rect.height}, scale);
   core.backgroundColor = paper;
   m_editor->Redraw();
 }

@@ -51,7 +51,7 @@ DiagramScrollRequest RequestOf(wxEventType type) {
 
 }  // namespace
 
-CDiagramEditor::CDiagramEditor() : m_panTimer(this) {
+CDiagramEditor::CDiagramEditor() : m_core(*this), m_panTimer(this) {
   m_core.backgroundColor = ToColorRef(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
   m_core.surroundColor = ToColorRef(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW));
 }
@@ -181,7 +181,70 @@ void CDiagramEditor::OnPaint(wxPaintEvent&) {
                         : platform::gdi::Rect{damaged.x, damaged.y, damaged.GetRight() + 1, damaged.GetBottom() + 1};
   const platform::gdi::Rect onSurface{visible.left + view.GetHScroll(), visible.top + view.GetVScroll(),
                                       visible.right + view.GetHScroll(), visible.bottom + view.GetVScroll()};
-  m_core.Draw(dc, m_core.GetPaperOnSurface(), &onSurface);
+  Draw(dc, m_core.GetPaperOnSurface(), &onSurface);
+}
+
+// Each hands on to the core's own step; the core's calls of its steps come
+// back here through EditorCore.
+void CDiagramEditor::Draw(platform::gdi::Canvas& dc, const platform::gdi::Rect& paper,
+                          const platform::gdi::Rect* visible) {
+  m_core.DiagramEditorCore::Draw(dc, paper, visible);
+}
+
+void CDiagramEditor::DrawBackground(platform::gdi::Canvas& dc, const platform::gdi::Rect& paper) {
+  m_core.DiagramEditorCore::DrawBackground(dc, paper);
+}
+
+void CDiagramEditor::DrawGrid(platform::gdi::Canvas& dc, const platform::gdi::Rect& paper) {
+  m_core.DiagramEditorCore::DrawGrid(dc, paper);
+}
+
+void CDiagramEditor::DrawMargins(platform::gdi::Canvas& dc, const platform::gdi::Rect& paper) {
+  m_core.DiagramEditorCore::DrawMargins(dc, paper);
+}
+
+void CDiagramEditor::DrawObjects(platform::gdi::Canvas& dc, double zoom, const platform::gdi::Rect* visible) {
+  m_core.DiagramEditorCore::DrawObjects(dc, zoom, visible);
+}
+
+void CDiagramEditor::DrawSelectionMarkers(platform::gdi::Canvas& dc, const platform::gdi::Rect& paper) {
+  m_core.DiagramEditorCore::DrawSelectionMarkers(dc, paper);
+}
+
+void CDiagramEditor::DrawPanning(platform::gdi::Canvas& dc) {
+  m_core.DiagramEditorCore::DrawPanning(dc);
+}
+
+void CDiagramEditor::Print(platform::gdi::Canvas& dc, const platform::gdi::Rect& rect, double zoom) {
+  m_core.Print(dc, rect, zoom);
+}
+
+int CDiagramEditor::GetHitCode(Point point) const {
+  return m_core.DiagramEditorCore::GetHitCode(point);
+}
+
+platform::gdi::Rect CDiagramEditor::GetSelectionMarkerRect(int hitCode, const platform::gdi::Rect& rect) const {
+  return m_core.DiagramEditorCore::GetSelectionMarkerRect(hitCode, rect);
+}
+
+EditorCursor CDiagramEditor::GetCursorFromHitCode(int hitCode) const {
+  return DiagramEditorCore::GetCursorFromHitCode(hitCode);
+}
+
+void CDiagramEditor::MoveObject(CDiagramEntity& entity, const platform::gdi::Rect& rect) {
+  m_core.DiagramEditorCore::MoveObject(entity, rect);
+}
+
+void CDiagramEditor::Save(std::vector<std::wstring>& lines) {
+  m_core.Save(lines);
+}
+
+void CDiagramEditor::SaveObjects(std::vector<std::wstring>& lines) const {
+  m_core.DiagramEditorCore::SaveObjects(lines);
+}
+
+bool CDiagramEditor::FromString(const std::wstring& record) {
+  return m_core.FromString(record);
 }
 
 void CDiagramEditor::OnSizeEvent(wxSizeEvent& event) {
