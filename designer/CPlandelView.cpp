@@ -166,6 +166,13 @@ double CPlandelView::GetZoom() const {
 }
 
 wxSize CPlandelView::GetPaperSize() const {
+  const CDiagramEntityContainer* container = m_editor ? m_editor->GetDiagramEntityContainer() : nullptr;
+  if (!container) return {};
+  const platform::gdi::Size paper = container->GetVirtualSize();
+  return {paper.cx, paper.cy};
+}
+
+wxSize CPlandelView::GetShownPaperSize() const {
   if (!m_editor) return {};
   const platform::gdi::Size paper = m_editor->GetVirtualSize();
   return {paper.cx, paper.cy};

@@ -144,7 +144,7 @@ Size DiagramEditorCore::GetVirtualSize() const {
 }
 
 bool DiagramEditorCore::SetVirtualSize(Size size) {
-  if (!m_container || size == GetVirtualSize()) return false;
+  if (!m_container || size == m_container->GetVirtualSize()) return false;
   m_container->SetVirtualSize(size);
   SyncPaper();
   return true;
