@@ -69,6 +69,12 @@ public:
   bool IsSliding() const { return m_slide.before.IsOk(); }
   void SetOnSlideStep(std::function<void(int32_t top)> onStep) { m_onSlideStep = std::move(onStep); }
 
+  // The colour of the items' names on a background: black where it stands
+  // out, else the theme's button text.
+  static wxColour GetItemTextColour(const wxColour& background);
+  // Draws the bar as it shows now into a device context.
+  void Draw(wxDC& dc);
+
   // What a press and release at two points of the bar do (the mouse
   // handlers run these); exposed for tests.
   void PressAt(wxPoint point);
