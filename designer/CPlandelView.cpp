@@ -25,8 +25,8 @@ uint32_t Percent(double value) {
 
 }  // namespace
 
-CPlandelView::CPlandelView(wxWindow* parent)
-    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxFULL_REPAINT_ON_RESIZE) {
+CPlandelView::CPlandelView(wxWindow* parent) {
+  Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxFULL_REPAINT_ON_RESIZE);
   // The children cover the whole client area: nothing to erase or paint.
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   Bind(wxEVT_PAINT, [this](wxPaintEvent&) { wxPaintDC dc(this); });

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include <wx/containr.h>
 #include <wx/window.h>
 
 #include "common/ui/View.h"
@@ -34,7 +35,9 @@ class CVertRuler;
 class CCornerBox;
 class DesignerDocument;
 
-class CPlandelView : public wxWindow, public View, public PageSetupTarget {
+// It holds the canvas and its rulers and takes no keyboard focus itself: the
+// keys that reach it go on to the canvas, which shows where they are.
+class CPlandelView : public wxNavigationEnabled<wxWindow>, public View, public PageSetupTarget {
 public:
   static constexpr int kRulerSize = 24;
   static constexpr double kMinZoom = 0.05;

@@ -43,6 +43,10 @@ public:
   int32_t GetFlags() const { return m_flags; }
   ~CGfxOutBarCtrl() override;
 
+  // The bar is worked with the mouse and shows no keyboard focus: Tab
+  // passes it by (a folder's own window still takes the keys).
+  bool AcceptsFocusFromKeyboard() const override { return false; }
+
   void SetNotify(Notify notify) { m_notify = std::move(notify); }
   // A folder with a child window shows that window (a child of the bar) in
   // its item area instead of items.

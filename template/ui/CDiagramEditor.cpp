@@ -6,6 +6,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
 
+#include "common/ui/FocusFrame.h"
 #include "platform/ScrollBars.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/WxTextMeasurer.h"
@@ -64,6 +65,7 @@ CDiagramEditor::~CDiagramEditor() {
   Unbind(wxEVT_PAINT, &CDiagramEditor::OnPaint, this);
   Unbind(wxEVT_SIZE, &CDiagramEditor::OnSizeEvent, this);
   Unbind(wxEVT_KILL_FOCUS, &CDiagramEditor::OnFocusLost, this);
+  Unbind(wxEVT_SET_FOCUS, &CDiagramEditor::OnFocusSet, this);
   Unbind(wxEVT_MOUSE_CAPTURE_LOST, &CDiagramEditor::OnCaptureLost, this);
   Unbind(wxEVT_TIMER, &CDiagramEditor::OnPanTimer, this, m_panTimer.GetId());
 }
@@ -110,6 +112,7 @@ bool CDiagramEditor::Create(long style, const wxRect& rect, wxWindow* parent, CD
   Bind(wxEVT_KEY_DOWN, &CDiagramEditor::OnKeyEvent, this);
   Bind(wxEVT_TIMER, &CDiagramEditor::OnPanTimer, this, m_panTimer.GetId());
   Bind(wxEVT_KILL_FOCUS, &CDiagramEditor::OnFocusLost, this);
+  Bind(wxEVT_SET_FOCUS, &CDiagramEditor::OnFocusSet, this);
   Bind(wxEVT_MOUSE_CAPTURE_LOST, &CDiagramEditor::OnCaptureLost, this);
   // Moved to a screen of another resolution: fonts are made again.
   Bind(wxEVT_DPI_CHANGED, [this](wxDPIChangedEvent& event) {
@@ -182,6 +185,17 @@ void CDiagramEditor::OnPaint(wxPaintEvent&) {
   const platform::gdi::Rect onSurface{visible.left + view.GetHScroll(), visible.top + view.GetVScroll(),
                                       visible.right + view.GetHScroll(), visible.bottom + view.GetVScroll()};
   Draw(dc, m_core.GetPaperOnSurface(), &onSurface);
+  if (HasFocus()) {
+    // Where the keys are: a frame along the canvas's edges, over the paper
+    // and the surround alike.
+    paintDc.SetDeviceOrigin(0, 0);
+    paintDc.SetPen(wxPen(FocusFrameColour(wxColour(platform::gdi::GetRValue(surround), platform::gdi::GetGValue(surround),
+                                                   platform::gdi::GetBValue(surround))),
+                         kFocusFrameWidth));
+    paintDc.SetBrush(*wxTRANSPARENT_BRUSH);
+    paintDc.DrawRectangle(kFocusFrameWidth / 2, kFocusFrameWidth / 2, client.x - kFocusFrameWidth + 1,
+                          client.y - kFocusFrameWidth + 1);
+  }
 }
 
 // Each hands on to the core's own step; the core's calls of its steps come
@@ -356,7 +370,14 @@ void CDiagramEditor::OnPanTimer(wxTimerEvent&) {
   m_panTimer.Start(10, wxTIMER_ONE_SHOT);
 }
 
+// The focus frame comes and goes with the keys.
+void CDiagramEditor::OnFocusSet(wxFocusEvent& event) {
+  Refresh(false);
+  event.Skip();
+}
+
 void CDiagramEditor::OnFocusLost(wxFocusEvent& event) {
+  Refresh(false);
   if (m_core.IsPanning()) {
     m_core.StopPanning();
     m_panTimer.Stop();

@@ -176,6 +176,7 @@ private:
   void OnWheelEvent(wxMouseEvent& event);
   void OnKeyEvent(wxKeyEvent& event);
   void OnPanTimer(wxTimerEvent& event);
+  void OnFocusSet(wxFocusEvent& event);
   void OnFocusLost(wxFocusEvent& event);
   void OnCaptureLost(wxMouseCaptureLostEvent& event);
   void UpdateCursor(platform::gdi::Point point);
