@@ -1,5 +1,7 @@
 #include "designer/BaseTabDlg.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/notebook.h>
 #include <wx/sizer.h>
@@ -26,6 +28,17 @@ BaseTabDlg::BaseTabDlg(uint32_t templateId, wxWindow* parent, const std::wstring
   sizer->Add(m_tabs, 1, wxEXPAND | wxALL, 5);
   sizer->Add(buttons, 0, wxEXPAND | wxALL, 5);
   SetSizer(sizer);
+  // Once on the screen, with the frame's borders known: large enough for the
+  // pages and over the window it belongs to, which a toolkit's first dialog
+  // may not have been.
+  Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+    event.Skip();
+    if (!event.IsShown()) return;
+    CallAfter([this] {
+      HoldPages();
+      if (GetParent()) CentreOnParent();
+    });
+  });
   m_tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
     if (event.GetSelection() >= 0) ShowPage(static_cast<size_t>(event.GetSelection()));
     event.Skip();
@@ -73,6 +86,15 @@ bool BaseTabDlg::ApplyPages() {
     }
   }
   return true;
+}
+
+void BaseTabDlg::HoldPages() {
+  if (!GetSizer()) return;
+  const wxSize needed = GetSizer()->GetMinSize();
+  SetMinClientSize(needed);
+  const wxSize client = GetClientSize();
+  if (client.x <= 0 || client.y <= 0) return;
+  if (client.x < needed.x || client.y < needed.y) SetClientSize(wxSize(std::max(client.x, needed.x), std::max(client.y, needed.y)));
 }
 
 void BaseTabDlg::OnOK() {

@@ -57,6 +57,12 @@ protected:
   std::map<uint32_t, BaseDlgTabPage*> m_pages;
 
 private:
+  // Grows the window until its inside holds what its sizer needs. The
+  // frame's borders are known only once the window is shown: the first
+  // dialog of a program whose main window started maximised was sized with
+  // borders it did not get, which squeezed its last row.
+  void HoldPages();
+
   wxNotebook* m_tabs;
 };
 

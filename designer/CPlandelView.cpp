@@ -25,8 +25,8 @@ uint32_t Percent(double value) {
 
 }  // namespace
 
-CPlandelView::CPlandelView(wxWindow* parent)
-    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxFULL_REPAINT_ON_RESIZE) {
+CPlandelView::CPlandelView(wxWindow* parent) {
+  Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxFULL_REPAINT_ON_RESIZE);
   // The children cover the whole client area: nothing to erase or paint.
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   Bind(wxEVT_PAINT, [this](wxPaintEvent&) { wxPaintDC dc(this); });
@@ -166,6 +166,13 @@ double CPlandelView::GetZoom() const {
 }
 
 wxSize CPlandelView::GetPaperSize() const {
+  const CDiagramEntityContainer* container = m_editor ? m_editor->GetDiagramEntityContainer() : nullptr;
+  if (!container) return {};
+  const platform::gdi::Size paper = container->GetVirtualSize();
+  return {paper.cx, paper.cy};
+}
+
+wxSize CPlandelView::GetShownPaperSize() const {
   if (!m_editor) return {};
   const platform::gdi::Size paper = m_editor->GetVirtualSize();
   return {paper.cx, paper.cy};
@@ -380,7 +387,7 @@ void CPlandelView::PrintTemplate(platform::gdi::Canvas& canvas, const wxRect& re
   // Printed on white, whatever colour the paper has on screen.
   const platform::gdi::COLORREF paper = core.backgroundColor;
   core.backgroundColor = 0xFFFFFF;
-  core.Print(canvas, platform::gdi::Rect{rect.x, rect.y, rect.x + rect.width, rect.y + rect.height}, scale);
+  m_editor->Print(canvas, platform::gdi::Rect{rect.x, rect.y, rect.x + rect.width, rect.y + rect.height}, scale);
   core.backgroundColor = paper;
   m_editor->Redraw();
 }

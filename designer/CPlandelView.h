@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include <wx/containr.h>
 #include <wx/window.h>
 
 #include "common/ui/View.h"
@@ -34,7 +35,9 @@ class CVertRuler;
 class CCornerBox;
 class DesignerDocument;
 
-class CPlandelView : public wxWindow, public View, public PageSetupTarget {
+// It holds the canvas and its rulers and takes no keyboard focus itself: the
+// keys that reach it go on to the canvas, which shows where they are.
+class CPlandelView : public wxNavigationEnabled<wxWindow>, public View, public PageSetupTarget {
 public:
   static constexpr int kRulerSize = 24;
   static constexpr double kMinZoom = 0.05;
@@ -56,7 +59,8 @@ public:
   // Where the canvas tells of the selection and the property bar; may be none.
   void SetEditorNotifications(ReportEditorNotifications* notifications);
 
-  // PageSetupTarget: the canvas's paper and the designer's unit.
+  // PageSetupTarget: the canvas's paper and the designer's unit. The paper
+  // as set: a side of 0 takes the canvas window's size.
   wxSize GetPaperSize() const override;
   void SetPaperSize(int width, int height) override;
   int32_t GetUnit() const override;
@@ -84,6 +88,10 @@ public:
   // Starts drawing the entity of a tool code; a code outside the table
   // starts nothing. False when nothing was started.
   bool StartDrawing(int64_t toolCode);
+
+  // The paper as the canvas shows and prints it: a side set to 0 is the
+  // canvas window's.
+  wxSize GetShownPaperSize() const;
 
   // Draws the template for printing into the rectangle (device pixels) at
   // the scale from screen to device pixels: white paper, no grid, margins or

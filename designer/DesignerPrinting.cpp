@@ -24,8 +24,8 @@ wxPrintData& PrintSettings() {
 // scaled from the paper's pixels.
 void DrawPage(CPlandelView& view, platform::gdi::Canvas& canvas, wxDC& dc, int devicePixelsPerInch) {
   const double scale = static_cast<double>(devicePixelsPerInch) / view.GetPaperPixelsPerInch();
-  const int width = static_cast<int>(view.GetPaperSize().x * scale + 0.5);
-  const int height = static_cast<int>(view.GetPaperSize().y * scale + 0.5);
+  const int width = static_cast<int>(view.GetShownPaperSize().x * scale + 0.5);
+  const int height = static_cast<int>(view.GetShownPaperSize().y * scale + 0.5);
   dc.SetBrush(*wxWHITE_BRUSH);
   dc.SetPen(*wxTRANSPARENT_PEN);
   dc.DrawRectangle(0, 0, width, height);
@@ -45,8 +45,8 @@ platform::gdi::PrintJob TemplatePrintJob(CPlandelView& view, const std::wstring&
   job.documentName = documentName.empty() ? std::wstring(kAppTitle) : documentName;
   job.pageCount = 1;
   const double ppi = view.GetPaperPixelsPerInch();
-  job.paperWidthInches = view.GetPaperSize().x / ppi;
-  job.paperHeightInches = view.GetPaperSize().y / ppi;
+  job.paperWidthInches = view.GetShownPaperSize().x / ppi;
+  job.paperHeightInches = view.GetShownPaperSize().y / ppi;
   // The canvas's page is the printable part of a paper: it goes on the
   // printer's own paper (scaled down only where it does not fit).
   job.startOnLaidOutPaper = false;
@@ -60,7 +60,7 @@ platform::gdi::PrintJob TemplatePrintJob(CPlandelView& view, const std::wstring&
 bool PrintTemplateToPdf(CPlandelView& view, const std::filesystem::path& path, std::wstring* error,
                         const std::wstring& documentName) {
   const double ppi = view.GetPaperPixelsPerInch();
-  platform::gdi::PdfWriter pdf(path, view.GetPaperSize().x / ppi, view.GetPaperSize().y / ppi);
+  platform::gdi::PdfWriter pdf(path, view.GetShownPaperSize().x / ppi, view.GetShownPaperSize().y / ppi);
   auto fail = [&] {
     if (error) *error = pdf.GetErrorText();
     pdf.AbortDoc();

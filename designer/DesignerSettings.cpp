@@ -51,12 +51,13 @@ DesignerSettings DesignerSettings::Load(int32_t screenPixelsPerInch, const std::
 void DesignerSettings::ClampToBounds() {
   restraint = std::clamp(restraint, 0, 2);
   units = std::clamp(units, 0, 2);
-  // Both sides from the printer, or both stored.
+  // Both sides from the printer, or both stored; a side of 0 takes the
+  // canvas window's size.
   if (width == -1 || height == -1) {
     width = height = -1;
   } else {
-    width = std::clamp(width, 1, kMaxPaperPixels);
-    height = std::clamp(height, 1, kMaxPaperPixels);
+    width = std::clamp(width, 0, kMaxPaperPixels);
+    height = std::clamp(height, 0, kMaxPaperPixels);
   }
   for (int32_t* margin : {&left, &right, &top, &bottom}) *margin = std::clamp(*margin, 0, kMaxPaperPixels);
   gridSize = std::clamp(gridSize, kMinGridSize, kMaxGridSize);

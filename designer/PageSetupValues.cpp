@@ -38,7 +38,7 @@ std::wstring PageSetupValues::HeightText() const {
   return Format(m_height / ScaleY());
 }
 
-std::optional<double> PageSetupValues::ParsePositive(const std::wstring& text) {
+double PageSetupValues::Parse(const std::wstring& text) {
   // Both the C form and the user's decimal separator are taken.
   std::wstring normal = text;
   const std::wstring separator = platform::DecimalSeparator();
@@ -50,27 +50,23 @@ std::optional<double> PageSetupValues::ParsePositive(const std::wstring& text) {
   while (*start == L' ') ++start;
   wchar_t* end = nullptr;
   const double value = std::wcstod(start, &end);
-  if (end == start) return std::nullopt;
+  if (end == start) return 0;
   while (*end == L' ') ++end;
-  if (*end != L'\0' || !std::isfinite(value) || value <= 0) return std::nullopt;
+  if (*end != L'\0' || !std::isfinite(value)) return 0;
   return value;
 }
 
 bool PageSetupValues::Read(const std::wstring& widthText, const std::wstring& heightText) {
   // Texts as shown stand for the stored pixels exactly.
-  auto read = [](const std::wstring& text, const std::wstring& shown, double pixels,
-                 double scale) -> std::optional<double> {
-    if (text == shown) return pixels;
-    const std::optional<double> value = ParsePositive(text);
-    if (!value) return std::nullopt;
-    return *value * scale;
+  auto read = [](const std::wstring& text, const std::wstring& shown, double pixels, double scale) {
+    return text == shown ? pixels : Parse(text) * scale;
   };
-  const std::optional<double> width = read(widthText, WidthText(), m_width, ScaleX());
-  const std::optional<double> height = read(heightText, HeightText(), m_height, ScaleY());
-  // A size that truncates to no pixel at all is no paper either.
-  if (!width || !height || *width < 1 || *height < 1 || *width > 1e6 || *height > 1e6) return false;
-  m_width = *width;
-  m_height = *height;
+  const double width = read(widthText, WidthText(), m_width, ScaleX());
+  const double height = read(heightText, HeightText(), m_height, ScaleY());
+  if (width < 0 || height < 0 || width > kMaxPaperInches * m_ppiX || height > kMaxPaperInches * m_ppiY) return false;
+  // A size below one pixel is no size: the window's is taken.
+  m_width = width < 1 ? 0 : width;
+  m_height = height < 1 ? 0 : height;
   return true;
 }
 

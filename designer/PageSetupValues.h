@@ -9,7 +9,6 @@
 // the unit it was typed in before the unit changes.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace designer {
@@ -27,9 +26,10 @@ public:
   std::wstring WidthText() const;
   std::wstring HeightText() const;
 
-  // Takes the texts as typed in the current unit. False, with nothing
-  // changed, when either is not a number or gives no whole pixel (the page
-  // then shows kBadPaperSizeMessage).
+  // Takes the texts as typed in the current unit. A text that is not a
+  // number reads as 0, and a size of 0 makes the canvas take its window's
+  // size on that side. False, with nothing changed, when either is below 0
+  // or above kMaxPaperInches (the page then shows kBadPaperSizeMessage).
   bool Read(const std::wstring& widthText, const std::wstring& heightText);
 
   // Reads the texts in the old unit, then switches. Refused like Read.
@@ -40,13 +40,17 @@ public:
   double ScaleY() const;
 
 private:
-  static std::optional<double> ParsePositive(const std::wstring& text);
+  // The text's number; 0 for a text that is not one.
+  static double Parse(const std::wstring& text);
 
   double m_ppiX, m_ppiY;
   double m_width, m_height;
   int32_t m_unit;
 };
 
-inline constexpr wchar_t kBadPaperSizeMessage[] = L"Enter a paper width and height greater than 0.";
+inline constexpr double kMaxPaperInches = 10000;
+inline constexpr wchar_t kBadPaperSizeMessage[] =
+    L"Enter a paper width and height from 0 to 10000 inches (25400 centimeters). A size of 0 takes the "
+    L"size of the window.";
 
 }  // namespace designer

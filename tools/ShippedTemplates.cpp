@@ -1,5 +1,6 @@
 #include "tools/ShippedTemplates.h"
 
+#include <cmath>
 #include <system_error>
 
 #include "common/FieldId.h"
@@ -28,10 +29,26 @@ TemplateItem Aligned(TemplateItem item, int32_t alignment, int32_t tenthPoints =
   return item;
 }
 
+// The designer holds places and pen widths in whole pixels of 96 to the
+// inch and writes them back as pixels / 96: an inch value between two
+// pixels would move by up to half a pixel the first time the template is
+// saved, edited or not. Each goes to the nearest pixel, as the designer
+// reads it.
+TemplateItem OnDesignerGrid(TemplateItem item) {
+  namespace props = template_props;
+  constexpr double kPixelsPerInch = 96;
+  for (int32_t id : {props::kLeft, props::kTop, props::kRight, props::kBottom, props::kPenWidth}) {
+    if (const Value* inches = item.FindProperty(id)) {
+      item.SetProperty(id, Value(std::floor(inches->AsDouble() * kPixelsPerInch + 0.5) / kPixelsPerInch));
+    }
+  }
+  return item;
+}
+
 // A4 portrait, 8.27 x 11.69 inches, with margins of about 0.6 inch.
 void AddLayout(TemplateFile& file, const std::wstring& title, const std::wstring& fromCaption,
                const std::wstring& toCaption) {
-  auto add = [&file](TemplateItem item) { file.AddItem(std::move(item)); };
+  auto add = [&file](TemplateItem item) { file.AddItem(OnDesignerGrid(std::move(item))); };
   add(Aligned(LabelItem(title, {0.6, 0.5, 4.6, 0.9}), 0, 200, true));
   add(Aligned(LabelItem(L"Number:", {4.9, 0.55, 5.9, 0.75}), 0));
   add(Aligned(FieldItem(Key(100), L"Invoice Number", {5.9, 0.55, 7.67, 0.75}), kRight, 100, true));

@@ -14,9 +14,6 @@ double Luminance(const wxColour& colour) {
   return 0.2126 * Channel(colour.Red()) + 0.7152 * Channel(colour.Green()) + 0.0722 * Channel(colour.Blue());
 }
 
-// Below this the text is hard to make out, large and bold as it may be.
-constexpr double kLeastContrast = 2.5;
-
 }  // namespace
 
 double ContrastRatio(const wxColour& first, const wxColour& second) {
@@ -25,6 +22,12 @@ double ContrastRatio(const wxColour& first, const wxColour& second) {
   return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-wxColour ReadableOn(const wxColour& wanted, const wxColour& background, const wxColour& themeText) {
-  return ContrastRatio(wanted, background) >= kLeastContrast ? wanted : themeText;
+// Below kLeastReadableContrast text is hard to make out, large and bold as it may be.
+wxColour ReadableOn(const wxColour& wanted, const wxColour& background, const wxColour& themeText,
+                    double leastContrast) {
+  return ContrastRatio(wanted, background) >= leastContrast ? wanted : themeText;
+}
+
+bool IsDarkBackground(const wxColour& background) {
+  return ContrastRatio(background, wxColour(0, 0, 0)) < ContrastRatio(background, wxColour(255, 255, 255));
 }

@@ -10,6 +10,14 @@
 // white), from their relative luminance.
 double ContrastRatio(const wxColour& first, const wxColour& second);
 
-// The wanted colour where it reads on the background; otherwise the
-// theme's own text colour for that background.
-wxColour ReadableOn(const wxColour& wanted, const wxColour& background, const wxColour& themeText);
+// The wanted colour where it reads on the background (a contrast of at
+// least leastContrast); otherwise the theme's own text colour for that
+// background.
+inline constexpr double kLeastReadableContrast = 2.5;
+// What body text asks for.
+inline constexpr double kLeastTextContrast = 4.5;
+wxColour ReadableOn(const wxColour& wanted, const wxColour& background, const wxColour& themeText,
+                    double leastContrast = kLeastReadableContrast);
+
+// A background closer to black than to white, as a dark theme's are.
+bool IsDarkBackground(const wxColour& background);

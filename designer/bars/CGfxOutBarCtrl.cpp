@@ -7,6 +7,7 @@
 #include <wx/renderer.h>
 #include <wx/settings.h>
 
+#include "common/ui/ThemeColours.h"
 #include "designer/SkinLibrary.h"
 
 namespace designer {
@@ -331,8 +332,19 @@ void CGfxOutBarCtrl::OnPaint(wxPaintEvent&) {
   }
 }
 
+wxColour CGfxOutBarCtrl::GetItemTextColour(const wxColour& background) {
+  // Black, as the bar always drew its items, where it stands out; on a dark
+  // theme's face the theme's own button text.
+  return ReadableOn(*wxBLACK, background, Sys(wxSYS_COLOUR_BTNTEXT));
+}
+
+void CGfxOutBarCtrl::Draw(wxDC& dc) {
+  Render(dc, m_layout, true);
+}
+
 void CGfxOutBarCtrl::Render(wxDC& dc, const OutBarLayout& layout, bool live) {
   const wxColour face = Sys(wxSYS_COLOUR_BTNFACE);
+  const wxColour text = GetItemTextColour(face);
   dc.SetBackground(wxBrush(face));
   dc.Clear();
   dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
@@ -352,7 +364,8 @@ void CGfxOutBarCtrl::Render(wxDC& dc, const OutBarLayout& layout, bool live) {
       if (item.y > area.bottom) break;
       if (item.height == 0) continue;
       const bool pressed = pressedHit.hit == OutBarHit::Item && pressedHit.index == k && m_pressedLook && !m_dragging;
-      if (k == layout.GetSelectedItem() || pressed) {
+      const bool sunken = k == layout.GetSelectedItem() || pressed;
+      if (sunken) {
         dc.SetPen(wxPen(Sys(wxSYS_COLOUR_3DDKSHADOW)));
         dc.SetBrush(wxBrush(Sys(wxSYS_COLOUR_3DLIGHT)));
         dc.DrawRectangle(item.Deflate(0, 1));
@@ -361,7 +374,7 @@ void CGfxOutBarCtrl::Render(wxDC& dc, const OutBarLayout& layout, bool live) {
         dc.SetBrush(*wxTRANSPARENT_BRUSH);
         dc.DrawRectangle(item.Deflate(0, 1));
       }
-      dc.SetTextForeground(*wxBLACK);
+      dc.SetTextForeground(sunken ? GetItemTextColour(Sys(wxSYS_COLOUR_3DLIGHT)) : text);
       const wxString text(layout.GetFolder(selected).items[k].text);
       dc.DrawLabel(text, wxRect(item.x + 4, item.y, item.width - 4, item.height), wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
     }
@@ -370,7 +383,7 @@ void CGfxOutBarCtrl::Render(wxDC& dc, const OutBarLayout& layout, bool live) {
       const int32_t count = layout.GetItemCount();
       const int32_t y = *m_dropIndex < count ? layout.GetItemRect(*m_dropIndex).top : layout.GetItemRect(count - 1).bottom;
       const int32_t left = area.left + 5, right = area.right - 5;
-      dc.SetPen(*wxBLACK_PEN);
+      dc.SetPen(wxPen(text));
       dc.DrawLine(left, y, right, y);
       dc.DrawLine(left, y - 3, left, y + 4);
       dc.DrawLine(right - 1, y - 3, right - 1, y + 4);
@@ -382,7 +395,8 @@ void CGfxOutBarCtrl::Render(wxDC& dc, const OutBarLayout& layout, bool live) {
       const int cx = r.x + r.width / 2, cy = r.y + r.height / 2;
       const wxPoint up[] = {{cx - 4, cy + 2}, {cx + 4, cy + 2}, {cx, cy - 2}};
       const wxPoint down[] = {{cx - 4, cy - 2}, {cx + 4, cy - 2}, {cx, cy + 2}};
-      dc.SetBrush(*wxBLACK_BRUSH);
+      dc.SetBrush(wxBrush(text));
+      dc.SetPen(wxPen(text));
       dc.DrawPolygon(3, direction < 0 ? up : down);
     };
     if (layout.IsUpArrowShown()) arrow(layout.GetUpArrowRect(), -1, pressedHit.hit == OutBarHit::UpArrow);

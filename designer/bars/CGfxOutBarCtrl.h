@@ -43,6 +43,10 @@ public:
   int32_t GetFlags() const { return m_flags; }
   ~CGfxOutBarCtrl() override;
 
+  // The bar is worked with the mouse and shows no keyboard focus: Tab
+  // passes it by (a folder's own window still takes the keys).
+  bool AcceptsFocusFromKeyboard() const override { return false; }
+
   void SetNotify(Notify notify) { m_notify = std::move(notify); }
   // A folder with a child window shows that window (a child of the bar) in
   // its item area instead of items.
@@ -68,6 +72,12 @@ public:
   // button that travels, called after each step.
   bool IsSliding() const { return m_slide.before.IsOk(); }
   void SetOnSlideStep(std::function<void(int32_t top)> onStep) { m_onSlideStep = std::move(onStep); }
+
+  // The colour of the items' names on a background: black where it stands
+  // out, else the theme's button text.
+  static wxColour GetItemTextColour(const wxColour& background);
+  // Draws the bar as it shows now into a device context.
+  void Draw(wxDC& dc);
 
   // What a press and release at two points of the bar do (the mouse
   // handlers run these); exposed for tests.

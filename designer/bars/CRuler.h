@@ -16,6 +16,8 @@ namespace designer {
 class CRuler : public wxWindow {
 public:
   CRuler(wxWindow* parent, wxWindowID id, const wxRect& rect, bool horizontal);
+  // Only shows: the keys pass it by.
+  bool AcceptsFocus() const override { return false; }
 
   // Each repaints when the value changes; the first three also remove the
   // mouse mark until the next mouse move.
@@ -56,6 +58,7 @@ public:
 class CCornerBox : public wxWindow {
 public:
   CCornerBox(wxWindow* parent, wxWindowID id, const wxRect& rect);
+  bool AcceptsFocus() const override { return false; }
   void SetMeasurement(int32_t unit) { m_unit = unit; }
   int32_t GetMeasurement() const { return m_unit; }
 

@@ -307,9 +307,10 @@ void InvoiceForm::InitControls() {
   m_totalFont.SetWeight(wxFONTWEIGHT_BOLD);
   for (wxWindow* window : {static_cast<wxWindow*>(m_totalLabel), static_cast<wxWindow*>(m_total)}) {
     window->SetFont(m_totalFont);
-    window->SetForegroundColour(ReadableOn(wxColour(255, 100, 100),
-                                           window == m_total ? m_total->GetBackgroundColour() : background,
-                                           window->GetForegroundColour()));
+    // On a dark theme the light one's red must read as body text does.
+    const wxColour behind = window == m_total ? m_total->GetBackgroundColour() : background;
+    window->SetForegroundColour(ReadableOn(wxColour(255, 100, 100), behind, window->GetForegroundColour(),
+                                           IsDarkBackground(behind) ? kLeastTextContrast : kLeastReadableContrast));
   }
 
   m_menu.Create();

@@ -239,6 +239,10 @@ void CDiagramEntity::DrawSelectionMarkers(Canvas& dc, Rect rect) {
 }
 
 Rect CDiagramEntity::GetSelectionMarkerRect(int hitCode, Rect rect) const {
+  return MarkerRectAround(hitCode, rect, m_markerSize);
+}
+
+Rect CDiagramEntity::MarkerRectAround(int hitCode, Rect rect, Size markerSize) {
   const int32_t centreX = rect.left + (rect.right - rect.left) / 2;
   const int32_t centreY = rect.top + (rect.bottom - rect.top) / 2;
   Point centre;
@@ -270,8 +274,8 @@ Rect CDiagramEntity::GetSelectionMarkerRect(int hitCode, Rect rect) const {
     default:
       return Rect{};
   }
-  const int32_t halfWidth = m_markerSize.cx / 2;
-  const int32_t halfHeight = m_markerSize.cy / 2;
+  const int32_t halfWidth = markerSize.cx / 2;
+  const int32_t halfHeight = markerSize.cy / 2;
   return Rect{centre.x - halfWidth, centre.y - halfHeight, centre.x + halfWidth, centre.y + halfHeight};
 }
 

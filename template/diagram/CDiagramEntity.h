@@ -141,6 +141,9 @@ public:
   // skips the entities whose bounds miss what it repaints.
   platform::gdi::Rect GetDrawnBounds(double zoom) const;
   virtual platform::gdi::Rect GetSelectionMarkerRect(int hitCode, platform::gdi::Rect rect) const;
+  // The marker of a hit code around a rectangle: a marker-sized square
+  // centred on the corner or the middle of the side; empty for other codes.
+  static platform::gdi::Rect MarkerRectAround(int hitCode, platform::gdi::Rect rect, platform::gdi::Size markerSize);
 
   // Called by the container's Add, which returns what this returns.
   virtual bool OnAdd() { return true; }

@@ -152,7 +152,7 @@ Size DiagramEditorCore::GetVirtualSize() const {
 }
 
 bool DiagramEditorCore::SetVirtualSize(Size size) {
-  if (!m_container || size == GetVirtualSize()) return false;
+  if (!m_container || size == m_container->GetVirtualSize()) return false;
   m_container->SetVirtualSize(size);
   SyncPaper();
   return true;
@@ -537,6 +537,7 @@ void DiagramEditorCore::Draw(Canvas& dc, const Rect& paper, const Rect* visible)
   if (marginsVisible) DrawMargins(dc, paper);
   DrawObjects(dc, View().GetZoom(), visible);
   DrawRubberBand(dc);
+  if (paperResizable && paperSelected) DrawSelectionMarkers(dc, paper);
   if (m_panning) DrawPanning(dc);
 }
 
@@ -610,6 +611,48 @@ void DiagramEditorCore::DrawRubberBand(Canvas& dc) {
   dc.Rectangle(Rect{band->left + h, band->top + v, band->right + h + 1, band->bottom + v + 1});
   dc.SelectPen(oldPen);
   dc.SelectBrush(oldBrush);
+}
+
+void DiagramEditorCore::DrawSelectionMarkers(Canvas& dc, const Rect& paper) {
+  const Pen oldPen = dc.SelectPen(Pen::StockBlack());
+  const Brush oldBrush = dc.SelectBrush(Brush::Solid(RGB(0, 0, 0)));
+  for (int code = kHitTopLeft; code <= kHitRight; ++code) dc.Rectangle(GetSelectionMarkerRect(code, paper));
+  dc.SelectPen(oldPen);
+  dc.SelectBrush(oldBrush);
+}
+
+Rect DiagramEditorCore::GetSelectionMarkerRect(int hitCode, const Rect& paper) const {
+  return CDiagramEntity::MarkerRectAround(hitCode, paper, markerSize);
+}
+
+int DiagramEditorCore::GetHitCode(Point client) const {
+  // The paper as the client shows it: the surface less the scroll positions.
+  const DiagramViewport& view = View();
+  Rect paper = view.GetPaperOnSurface();
+  paper = Rect{paper.left - view.GetHScroll(), paper.top - view.GetVScroll(), paper.right - view.GetHScroll(),
+               paper.bottom - view.GetVScroll()};
+  int result = kHitNone;
+  for (int code = kHitTopLeft; code <= kHitRight; ++code) {
+    if (GetSelectionMarkerRect(code, paper).Contains(client)) result = code;
+  }
+  if (result != kHitNone || !paper.Contains(client)) return result;
+  const bool right = client.x >= paper.right - paperMarkerZone;
+  const bool bottom = client.y >= paper.bottom - paperMarkerZone;
+  if (right && bottom) return kHitBottomRight;
+  if (right) return kHitRight;
+  if (bottom) return kHitBottom;
+  return kHitNone;
+}
+
+EditorCursor DiagramEditorCore::GetCursorFromHitCode(int hitCode) {
+  switch (hitCode) {
+    case kHitTopRight:
+    case kHitBottomLeft: return EditorCursor::SizeNESW;
+    case kHitBottom: return EditorCursor::SizeNS;
+    case kHitBottomRight: return EditorCursor::SizeNWSE;
+    case kHitRight: return EditorCursor::SizeWE;
+    default: return EditorCursor::Default;
+  }
 }
 
 void DiagramEditorCore::DrawPanning(Canvas& dc) {

@@ -67,6 +67,13 @@ public:
   platform::gdi::COLORREF marginColor = platform::gdi::RGB(128, 128, 255);
   int wheelMode = 0;  // 0 the wheel scrolls, 1 it zooms
   platform::gdi::Size markerSize{8, 8};
+  // The paper's own markers show while it is resizable and selected. No
+  // command here makes it resizable: both stay off unless an owner sets them.
+  bool paperResizable = false;
+  bool paperSelected = false;
+  // How far inside the paper's right and bottom edges a point still takes
+  // that edge, in screen pixels.
+  int32_t paperMarkerZone = 10;
 
   bool GetSnapToGrid() const override { return m_view.GetSnapToGrid(); }
   platform::gdi::Size GetGridSize() const override;
@@ -90,7 +97,8 @@ public:
   void StartDrawingObject(std::unique_ptr<CDiagramEntity> prototype);
   CDiagramEntity* GetDrawingObject() const { return m_prototype.get(); }
   void AddObject(std::unique_ptr<CDiagramEntity> entity);
-  void MoveObject(CDiagramEntity& entity, const platform::gdi::Rect& rect);
+  // Every move or resize the mouse finishes sets the entity's rectangle here.
+  virtual void MoveObject(CDiagramEntity& entity, const platform::gdi::Rect& rect);
 
   // Mouse, in client coordinates. Each returns whether to redraw.
   DiagramMouseResult OnLButtonDown(platform::gdi::Point client, bool control, int64_t nowMs);
@@ -144,7 +152,7 @@ public:
 
   // The text form: the paper record, then one record per entity.
   void Save(std::vector<std::wstring>& lines);
-  void SaveObjects(std::vector<std::wstring>& lines) const;
+  virtual void SaveObjects(std::vector<std::wstring>& lines) const;
   bool FromString(const std::wstring& record);
 
   // Painting onto a surface whose origin is the zoomed paper's corner (the
@@ -159,7 +167,21 @@ public:
   virtual void DrawMargins(platform::gdi::Canvas& dc, const platform::gdi::Rect& paper);
   virtual void DrawObjects(platform::gdi::Canvas& dc, double zoom, const platform::gdi::Rect* visible = nullptr);
   virtual void DrawRubberBand(platform::gdi::Canvas& dc);
+  // The paper's eight markers around the zoomed paper.
+  virtual void DrawSelectionMarkers(platform::gdi::Canvas& dc, const platform::gdi::Rect& paper);
   virtual void DrawPanning(platform::gdi::Canvas& dc);
+
+  // The paper's markers: where the marker of a hit code lies around a
+  // rectangle (the zoomed paper), with the marker size.
+  virtual platform::gdi::Rect GetSelectionMarkerRect(int hitCode, const platform::gdi::Rect& paper) const;
+  // What of the paper lies under a client point: one of its markers, else
+  // its right (9) or bottom (6) edge zone or the corner where they meet (7),
+  // else 0.
+  virtual int GetHitCode(platform::gdi::Point client) const;
+  // The pointer over a paper marker: the sides the paper could be sized
+  // from (right, bottom and their corners) show their size arrows; the others
+  // the default arrow.
+  static EditorCursor GetCursorFromHitCode(int hitCode);
   // The diagram alone, unselected, without grid or margins, at a zoom.
   void Print(platform::gdi::Canvas& dc, const platform::gdi::Rect& rect, double zoom);
 

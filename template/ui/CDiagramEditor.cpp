@@ -6,6 +6,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
 
+#include "common/ui/FocusFrame.h"
 #include "platform/ScrollBars.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/WxTextMeasurer.h"
@@ -51,7 +52,7 @@ DiagramScrollRequest RequestOf(wxEventType type) {
 
 }  // namespace
 
-CDiagramEditor::CDiagramEditor() : m_panTimer(this) {
+CDiagramEditor::CDiagramEditor() : m_core(*this), m_panTimer(this) {
   m_core.backgroundColor = ToColorRef(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
   m_core.surroundColor = ToColorRef(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW));
 }
@@ -64,6 +65,7 @@ CDiagramEditor::~CDiagramEditor() {
   Unbind(wxEVT_PAINT, &CDiagramEditor::OnPaint, this);
   Unbind(wxEVT_SIZE, &CDiagramEditor::OnSizeEvent, this);
   Unbind(wxEVT_KILL_FOCUS, &CDiagramEditor::OnFocusLost, this);
+  Unbind(wxEVT_SET_FOCUS, &CDiagramEditor::OnFocusSet, this);
   Unbind(wxEVT_MOUSE_CAPTURE_LOST, &CDiagramEditor::OnCaptureLost, this);
   Unbind(wxEVT_TIMER, &CDiagramEditor::OnPanTimer, this, m_panTimer.GetId());
 }
@@ -110,6 +112,7 @@ bool CDiagramEditor::Create(long style, const wxRect& rect, wxWindow* parent, CD
   Bind(wxEVT_KEY_DOWN, &CDiagramEditor::OnKeyEvent, this);
   Bind(wxEVT_TIMER, &CDiagramEditor::OnPanTimer, this, m_panTimer.GetId());
   Bind(wxEVT_KILL_FOCUS, &CDiagramEditor::OnFocusLost, this);
+  Bind(wxEVT_SET_FOCUS, &CDiagramEditor::OnFocusSet, this);
   Bind(wxEVT_MOUSE_CAPTURE_LOST, &CDiagramEditor::OnCaptureLost, this);
   // Moved to a screen of another resolution: fonts are made again.
   Bind(wxEVT_DPI_CHANGED, [this](wxDPIChangedEvent& event) {
@@ -181,7 +184,81 @@ void CDiagramEditor::OnPaint(wxPaintEvent&) {
                         : platform::gdi::Rect{damaged.x, damaged.y, damaged.GetRight() + 1, damaged.GetBottom() + 1};
   const platform::gdi::Rect onSurface{visible.left + view.GetHScroll(), visible.top + view.GetVScroll(),
                                       visible.right + view.GetHScroll(), visible.bottom + view.GetVScroll()};
-  m_core.Draw(dc, m_core.GetPaperOnSurface(), &onSurface);
+  Draw(dc, m_core.GetPaperOnSurface(), &onSurface);
+  if (HasFocus()) {
+    // Where the keys are: a frame along the canvas's edges, over the paper
+    // and the surround alike.
+    paintDc.SetDeviceOrigin(0, 0);
+    paintDc.SetPen(wxPen(FocusFrameColour(wxColour(platform::gdi::GetRValue(surround), platform::gdi::GetGValue(surround),
+                                                   platform::gdi::GetBValue(surround))),
+                         kFocusFrameWidth));
+    paintDc.SetBrush(*wxTRANSPARENT_BRUSH);
+    paintDc.DrawRectangle(kFocusFrameWidth / 2, kFocusFrameWidth / 2, client.x - kFocusFrameWidth + 1,
+                          client.y - kFocusFrameWidth + 1);
+  }
+}
+
+// Each hands on to the core's own step; the core's calls of its steps come
+// back here through EditorCore.
+void CDiagramEditor::Draw(platform::gdi::Canvas& dc, const platform::gdi::Rect& paper,
+                          const platform::gdi::Rect* visible) {
+  m_core.DiagramEditorCore::Draw(dc, paper, visible);
+}
+
+void CDiagramEditor::DrawBackground(platform::gdi::Canvas& dc, const platform::gdi::Rect& paper) {
+  m_core.DiagramEditorCore::DrawBackground(dc, paper);
+}
+
+void CDiagramEditor::DrawGrid(platform::gdi::Canvas& dc, const platform::gdi::Rect& paper) {
+  m_core.DiagramEditorCore::DrawGrid(dc, paper);
+}
+
+void CDiagramEditor::DrawMargins(platform::gdi::Canvas& dc, const platform::gdi::Rect& paper) {
+  m_core.DiagramEditorCore::DrawMargins(dc, paper);
+}
+
+void CDiagramEditor::DrawObjects(platform::gdi::Canvas& dc, double zoom, const platform::gdi::Rect* visible) {
+  m_core.DiagramEditorCore::DrawObjects(dc, zoom, visible);
+}
+
+void CDiagramEditor::DrawSelectionMarkers(platform::gdi::Canvas& dc, const platform::gdi::Rect& paper) {
+  m_core.DiagramEditorCore::DrawSelectionMarkers(dc, paper);
+}
+
+void CDiagramEditor::DrawPanning(platform::gdi::Canvas& dc) {
+  m_core.DiagramEditorCore::DrawPanning(dc);
+}
+
+void CDiagramEditor::Print(platform::gdi::Canvas& dc, const platform::gdi::Rect& rect, double zoom) {
+  m_core.Print(dc, rect, zoom);
+}
+
+int CDiagramEditor::GetHitCode(Point point) const {
+  return m_core.DiagramEditorCore::GetHitCode(point);
+}
+
+platform::gdi::Rect CDiagramEditor::GetSelectionMarkerRect(int hitCode, const platform::gdi::Rect& rect) const {
+  return m_core.DiagramEditorCore::GetSelectionMarkerRect(hitCode, rect);
+}
+
+EditorCursor CDiagramEditor::GetCursorFromHitCode(int hitCode) const {
+  return DiagramEditorCore::GetCursorFromHitCode(hitCode);
+}
+
+void CDiagramEditor::MoveObject(CDiagramEntity& entity, const platform::gdi::Rect& rect) {
+  m_core.DiagramEditorCore::MoveObject(entity, rect);
+}
+
+void CDiagramEditor::Save(std::vector<std::wstring>& lines) {
+  m_core.Save(lines);
+}
+
+void CDiagramEditor::SaveObjects(std::vector<std::wstring>& lines) const {
+  m_core.DiagramEditorCore::SaveObjects(lines);
+}
+
+bool CDiagramEditor::FromString(const std::wstring& record) {
+  return m_core.FromString(record);
 }
 
 void CDiagramEditor::OnSizeEvent(wxSizeEvent& event) {
@@ -293,7 +370,14 @@ void CDiagramEditor::OnPanTimer(wxTimerEvent&) {
   m_panTimer.Start(10, wxTIMER_ONE_SHOT);
 }
 
+// The focus frame comes and goes with the keys.
+void CDiagramEditor::OnFocusSet(wxFocusEvent& event) {
+  Refresh(false);
+  event.Skip();
+}
+
 void CDiagramEditor::OnFocusLost(wxFocusEvent& event) {
+  Refresh(false);
   if (m_core.IsPanning()) {
     m_core.StopPanning();
     m_panTimer.Stop();

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <wx/timer.h>
 #include <wx/window.h>
@@ -80,6 +82,8 @@ public:
   virtual void StartDrawingObject(std::unique_ptr<CDiagramEntity> prototype);
   CDiagramEntity* GetDrawingObject() const { return m_core.GetDrawingObject(); }
   virtual void AddObject(std::unique_ptr<CDiagramEntity> entity) { m_core.AddObject(std::move(entity)); }
+  // Sets an entity's rectangle; every move and resize the mouse finishes ends here.
+  virtual void MoveObject(CDiagramEntity& entity, const platform::gdi::Rect& rect);
   int GetInteractMode() const { return m_core.GetInteractMode(); }
   void SetInteractMode(int mode, int subMode = 0) { m_core.SetInteractMode(mode, subMode); }
 
@@ -120,6 +124,35 @@ public:
   // Repaints the whole window now.
   void Redraw();
 
+  // Painting, in the order Draw calls them on the paper's rectangle: the
+  // paper, the grid, the margins, the entities, the paper's markers and the
+  // panning ring. The window's paint pass and Print go through these, so a
+  // subclass that overrides one changes what is drawn.
+  virtual void Draw(platform::gdi::Canvas& dc, const platform::gdi::Rect& paper,
+                    const platform::gdi::Rect* visible = nullptr);
+  virtual void DrawBackground(platform::gdi::Canvas& dc, const platform::gdi::Rect& paper);
+  virtual void DrawGrid(platform::gdi::Canvas& dc, const platform::gdi::Rect& paper);
+  virtual void DrawMargins(platform::gdi::Canvas& dc, const platform::gdi::Rect& paper);
+  virtual void DrawObjects(platform::gdi::Canvas& dc, double zoom, const platform::gdi::Rect* visible = nullptr);
+  virtual void DrawSelectionMarkers(platform::gdi::Canvas& dc, const platform::gdi::Rect& paper);
+  virtual void DrawPanning(platform::gdi::Canvas& dc);
+  // The diagram alone into a device over a rectangle at a zoom: nothing
+  // selected, no grid, no margins.
+  virtual void Print(platform::gdi::Canvas& dc, const platform::gdi::Rect& rect, double zoom);
+
+  // The paper's markers and hit codes (client coordinates).
+  virtual int GetHitCode(platform::gdi::Point point) const;
+  virtual platform::gdi::Rect GetSelectionMarkerRect(int hitCode, const platform::gdi::Rect& rect) const;
+  virtual EditorCursor GetCursorFromHitCode(int hitCode) const;
+
+  // The text form: Save appends the paper record and SaveObjects (one
+  // record per entity) and clears the modified flag; FromString reads one
+  // record into the diagram, false without a container or for a record of
+  // no known kind.
+  virtual void Save(std::vector<std::wstring>& lines);
+  virtual void SaveObjects(std::vector<std::wstring>& lines) const;
+  virtual bool FromString(const std::wstring& record);
+
 protected:
   // After every command and every mouse action that may have changed the
   // selection or the place of an entity.
@@ -143,12 +176,51 @@ private:
   void OnWheelEvent(wxMouseEvent& event);
   void OnKeyEvent(wxKeyEvent& event);
   void OnPanTimer(wxTimerEvent& event);
+  void OnFocusSet(wxFocusEvent& event);
   void OnFocusLost(wxFocusEvent& event);
   void OnCaptureLost(wxMouseCaptureLostEvent& event);
   void UpdateCursor(platform::gdi::Point point);
   void AfterMouse(const DiagramMouseResult& result);
 
-  DiagramEditorCore m_core;
+  // The core whose painting, moving and saving steps come back to the
+  // editor's virtual operations above, which hand them on to the core's own.
+  class EditorCore : public DiagramEditorCore {
+  public:
+    explicit EditorCore(CDiagramEditor& editor) : m_editor(editor) {}
+    void Draw(platform::gdi::Canvas& dc, const platform::gdi::Rect& paper,
+              const platform::gdi::Rect* visible) override {
+      m_editor.Draw(dc, paper, visible);
+    }
+    void DrawBackground(platform::gdi::Canvas& dc, const platform::gdi::Rect& paper) override {
+      m_editor.DrawBackground(dc, paper);
+    }
+    void DrawGrid(platform::gdi::Canvas& dc, const platform::gdi::Rect& paper) override {
+      m_editor.DrawGrid(dc, paper);
+    }
+    void DrawMargins(platform::gdi::Canvas& dc, const platform::gdi::Rect& paper) override {
+      m_editor.DrawMargins(dc, paper);
+    }
+    void DrawObjects(platform::gdi::Canvas& dc, double zoom, const platform::gdi::Rect* visible) override {
+      m_editor.DrawObjects(dc, zoom, visible);
+    }
+    void DrawSelectionMarkers(platform::gdi::Canvas& dc, const platform::gdi::Rect& paper) override {
+      m_editor.DrawSelectionMarkers(dc, paper);
+    }
+    void DrawPanning(platform::gdi::Canvas& dc) override { m_editor.DrawPanning(dc); }
+    platform::gdi::Rect GetSelectionMarkerRect(int hitCode, const platform::gdi::Rect& rect) const override {
+      return m_editor.GetSelectionMarkerRect(hitCode, rect);
+    }
+    int GetHitCode(platform::gdi::Point point) const override { return m_editor.GetHitCode(point); }
+    void MoveObject(CDiagramEntity& entity, const platform::gdi::Rect& rect) override {
+      m_editor.MoveObject(entity, rect);
+    }
+    void SaveObjects(std::vector<std::wstring>& lines) const override { m_editor.SaveObjects(lines); }
+
+  private:
+    CDiagramEditor& m_editor;
+  };
+
+  EditorCore m_core;
   wxTimer m_panTimer;
   // Bars set up while the canvas was not on the screen: GTK lays them out
   // only when their need changes, so they are set up anew once it shows.

@@ -7,17 +7,21 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 
 #include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/notebook.h>
 #include <wx/statusbr.h>
 #include <wx/utils.h>
+#include <wx/timer.h>
 #include <wx/weakref.h>
 
 #include "DesignerTestSupport.h"
+#include "GuiEvents.h"
 #include "TestEnvironment.h"
 #include "common/TemplateFile.h"
+#include "common/WindowPlacement.h"
 #include "common/ui/CBaseEdit.h"
 #include "designer/CMainFrame.h"
 #include "designer/COptionsDlg.h"
@@ -353,7 +357,7 @@ public:
   int applied = 0;
 };
 
-TEST_F(DesignerGuiTest, PageSetupRefusesAPaperOfNoSizeAndReadsTheOldUnitFirst) {
+TEST_F(DesignerGuiTest, PageSetupRefusesANegativePaperAndReadsTheOldUnitFirst) {
   FakeTarget target;
   COptionsDlg dialog(target, nullptr);
   auto* page = dynamic_cast<COptionsPage1*>(dialog.GetCreatedPage(COptionsPage1::IDD));
@@ -368,7 +372,7 @@ TEST_F(DesignerGuiTest, PageSetupRefusesAPaperOfNoSizeAndReadsTheOldUnitFirst) {
   EXPECT_EQ(page->GetUnitCombo()->GetStringSelection(), "Inches");
   EXPECT_EQ(page->GetWidthEdit()->GetValue(), wxString::Format("%.02f", 816 / ppi));
 
-  page->GetWidthEdit()->ChangeValue("0");
+  page->GetWidthEdit()->ChangeValue("-1");
   dialog.OnOK();
   EXPECT_NE(dialog.GetReturnCode(), platform::IDOK) << "the dialog stays open";
   ASSERT_EQ(m_boxes.Shown().size(), 1u);
@@ -385,6 +389,119 @@ TEST_F(DesignerGuiTest, PageSetupRefusesAPaperOfNoSizeAndReadsTheOldUnitFirst) {
   EXPECT_EQ(target.unit, 2);
   EXPECT_EQ(target.paper.x, static_cast<int>(5 * ppi));
   EXPECT_EQ(target.paper.y, 1056);
+}
+
+// A width of 0 sets a paper width of 0: the canvas takes its window's width
+// as the paper's, and keeps doing so when the window is sized; text that is
+// not a number reads as 0. The settings keep the 0.
+TEST_F(DesignerGuiTest, PageSetupWithAWidthOf0GivesTheCanvasItsWindowsWidth) {
+  CPlandelApp app;
+  ASSERT_TRUE(app.InitInstance(L""));
+  Pump();
+  CPlandelView* view = app.GetView();
+  ASSERT_TRUE(view);
+  {
+    COptionsDlg dialog(*view, app.GetMainFrame());
+    auto* page = dynamic_cast<COptionsPage1*>(dialog.GetCreatedPage(COptionsPage1::IDD));
+    ASSERT_TRUE(page);
+    page->GetWidthEdit()->ChangeValue("0");
+    page->GetHeightEdit()->ChangeValue("abc");
+    dialog.OnOK();
+    EXPECT_EQ(dialog.GetReturnCode(), platform::IDOK);
+  }
+  EXPECT_TRUE(m_boxes.Shown().empty());
+  EXPECT_EQ(view->GetPaperSize(), wxSize(0, 0));
+  // Without scroll bars once the paper fits.
+  EXPECT_TRUE(corvane::test::WaitFor([&] { return view->GetShownPaperSize() == view->GetCanvas()->GetClientSize(); }))
+      << view->GetShownPaperSize().x << " x " << view->GetShownPaperSize().y;
+  const wxSize canvas = view->GetCanvas()->GetClientSize();
+  EXPECT_TRUE(app.GetDocument()->IsTemplateModified());
+  app.GetMainFrame()->SetSize(app.GetMainFrame()->GetSize() + wxSize(60, 40));
+  ASSERT_TRUE(corvane::test::WaitFor([&] { return view->GetCanvas()->GetClientSize() != canvas; }));
+  EXPECT_TRUE(corvane::test::WaitFor([&] { return view->GetShownPaperSize() == view->GetCanvas()->GetClientSize(); }))
+      << "the paper follows the window";
+  {
+    // Shown again, the page says 0.
+    COptionsDlg dialog(*view, app.GetMainFrame());
+    auto* page = dynamic_cast<COptionsPage1*>(dialog.GetCreatedPage(COptionsPage1::IDD));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->GetWidthEdit()->GetValue(), "0.00");
+  }
+  EXPECT_EQ(view->GetSettings().width, 0);
+  EXPECT_EQ(view->GetSettings().height, 0);
+  app.GetDocument()->GetDoc().GetContainer().SetModified(false);
+  CloseAndWait(app);
+}
+
+// Over a main window that starts maximised, "Page Setup ..." opens over
+// that window with every box as tall and as wide as its text needs.
+TEST_F(DesignerGuiTest, PageSetupOpensOverTheFrameWithEveryBoxTallEnoughForItsText) {
+  // Stored maximised over the whole screen: the program's first window.
+  common::WindowPlacement maximised;
+  maximised.showCmd = common::kShowMaximized;
+  const wxRect screen = wxGetClientDisplayRect();
+  maximised.left = screen.x;
+  maximised.top = screen.y;
+  maximised.right = screen.GetRight() + 1;
+  maximised.bottom = screen.GetBottom() + 1;
+  maximised.Save(common::kDesignerWinPosKey, L"DesignerFrameWnd");
+  CPlandelApp app;
+  ASSERT_TRUE(app.InitInstance(L""));
+  CMainFrame* frame = app.GetMainFrame();
+  ASSERT_TRUE(corvane::test::WaitFor([&] { return frame->IsShownOnScreen(); }));
+  Pump();
+  struct Seen {
+    wxRect dialog, frame;
+    std::vector<std::pair<wxSize, wxSize>> boxes;  // size, best size
+    bool insidePage = true;
+  };
+  std::optional<Seen> seen;
+  // Looked at from the dialog's own modal loop once it is on the screen.
+  wxTimer look;
+  int64_t shownAt = 0;
+  look.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    for (wxWindow* window : wxTopLevelWindows) {
+      auto* dialog = dynamic_cast<COptionsDlg*>(window);
+      if (!dialog || !dialog->IsModal() || !dialog->IsShownOnScreen()) continue;
+      if (shownAt == 0) shownAt = wxGetLocalTimeMillis().GetValue();
+      auto* page = dynamic_cast<COptionsPage1*>(dialog->GetCreatedPage(COptionsPage1::IDD));
+      Seen s{dialog->GetScreenRect(), frame->GetScreenRect(), {}, true};
+      bool settled = page != nullptr;
+      if (page) {
+        for (wxWindow* box : {static_cast<wxWindow*>(page->GetUnitCombo()),
+                              static_cast<wxWindow*>(page->GetWidthEdit()),
+                              static_cast<wxWindow*>(page->GetHeightEdit())}) {
+          s.boxes.emplace_back(box->GetSize(), box->GetBestSize());
+          s.insidePage = s.insidePage && page->GetClientRect().Contains(box->GetRect());
+          settled = settled && box->GetSize().y >= box->GetBestSize().y;
+        }
+      }
+      settled = settled && s.dialog.Intersects(s.frame) && s.dialog.x > s.frame.x;
+      // The window manager places it and GTK lays it out a moment after it
+      // shows: what it looks like once settled, or after a while.
+      if (!settled && wxGetLocalTimeMillis().GetValue() - shownAt < 3000) return;
+      seen = s;
+      look.Stop();
+      dialog->EndModal(platform::IDCANCEL);
+      return;
+    }
+  });
+  look.Start(30);
+  Command(frame, ID_PAGE_SETUP);
+  look.Stop();
+  ASSERT_TRUE(seen.has_value());
+  ASSERT_EQ(seen->boxes.size(), 3u);
+  for (const auto& [size, best] : seen->boxes) {
+    EXPECT_GE(size.y, best.y);
+    EXPECT_GE(size.x, best.x);
+  }
+  EXPECT_TRUE(seen->insidePage);
+  const wxPoint centre(seen->dialog.x + seen->dialog.width / 2, seen->dialog.y + seen->dialog.height / 2);
+  const wxPoint frameCentre(seen->frame.x + seen->frame.width / 2, seen->frame.y + seen->frame.height / 2);
+  EXPECT_LE(std::abs(centre.x - frameCentre.x), 40) << seen->dialog.x << "," << seen->dialog.y << " over "
+                                                     << seen->frame.x << "," << seen->frame.y;
+  EXPECT_LE(std::abs(centre.y - frameCentre.y), 40);
+  CloseAndWait(app);
 }
 
 }  // namespace

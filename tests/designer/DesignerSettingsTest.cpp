@@ -72,7 +72,8 @@ TEST(DesignerSettingsTest, DamagedSizesAreHeldWithinTheirBoundsOnLoading) {
     int32_t loaded;
   } cases[] = {
       {L"Width", 0x7FFFFFFFu, &DesignerSettings::width, 1000000},
-      {L"Height", 0u, &DesignerSettings::height, 1},
+      {L"Height", 0u, &DesignerSettings::height, 0},  // the canvas window's height
+      {L"Height", 0xFFFFFFF0u, &DesignerSettings::height, 0},
       {L"GridSize", 0u, &DesignerSettings::gridSize, 1},
       {L"GridSize", 0xFFFFFFF0u, &DesignerSettings::gridSize, 1},
       {L"GridSize", 5000000u, &DesignerSettings::gridSize, 1000},

@@ -59,6 +59,10 @@ TEST_F(InvoiceThemeGui, TheTitleAndTheTotalReadOnADarkTheme) {
     EXPECT_GE(ContrastRatio(text, background), 2.5) << id << ": " << text.GetAsString(wxC2S_HTML_SYNTAX)
                                                     << " on " << background.GetAsString(wxC2S_HTML_SYNTAX);
   }
+  // "Total:" is text of the common size: it reads as body text does.
+  const wxColour total = form->FindWindow(InvoiceForm::kTotalLabel)->GetForegroundColour();
+  EXPECT_GE(ContrastRatio(total, background), 4.5) << total.GetAsString(wxC2S_HTML_SYNTAX) << " on "
+                                                   << background.GetAsString(wxC2S_HTML_SYNTAX);
 }
 
 // Remembered at a smaller text size, the window opens large enough for its

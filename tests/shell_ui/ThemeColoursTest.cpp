@@ -23,3 +23,17 @@ TEST(ThemeColoursTest, AFixedColourStaysOnlyWhereItReads) {
   EXPECT_EQ(ReadableOn(blue, dark, darkText), darkText);
   EXPECT_EQ(ReadableOn(red, dark, darkText), red);
 }
+
+// Held to what body text asks for, the red that reads at 4.2:1 on the dark
+// face gives way to the theme's text there.
+TEST(ThemeColoursTest, TextHeldToBodyTextContrastTakesTheThemesColourBelowIt) {
+  const wxColour red(255, 100, 100);
+  const wxColour light(0xF6, 0xF5, 0xF4), dark(0x35, 0x35, 0x35), darkText(0xEE, 0xEE, 0xEC);
+  EXPECT_FALSE(IsDarkBackground(light));
+  EXPECT_TRUE(IsDarkBackground(dark));
+  EXPECT_TRUE(IsDarkBackground(*wxBLACK));
+  EXPECT_FALSE(IsDarkBackground(*wxWHITE));
+  EXPECT_LT(ContrastRatio(red, dark), kLeastTextContrast);
+  EXPECT_EQ(ReadableOn(red, dark, darkText, kLeastTextContrast), darkText);
+  EXPECT_EQ(ReadableOn(darkText, dark, red, kLeastTextContrast), darkText);
+}

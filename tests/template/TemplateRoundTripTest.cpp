@@ -57,6 +57,17 @@ TEST_P(TemplateRoundTrip, OpeningAndSavingKeepsEveryValue) {
   EXPECT_EQ(OpenAndSave(saved).ToBytes(), saved.ToBytes());
 }
 
+// The shipped templates are written on the designer's own grid: opened and
+// saved without an edit, each keeps every byte, so the title never hides a
+// change.
+TEST(ShippedTemplateRoundTrip, OpeningAndSavingWithoutAnEditKeepsEveryByte) {
+  for (const ShippedTemplate& shipped : ShippedTemplates()) {
+    SCOPED_TRACE(shipped.fileName);
+    const TemplateFile original = BuildShippedTemplate(shipped);
+    EXPECT_EQ(OpenAndSave(original).ToBytes(), original.ToBytes());
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(ShippedAndFixtures, TemplateRoundTrip, ::testing::ValuesIn(Everything()),
                          [](const auto& info) {
                            std::string name = info.param.name;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -572,6 +573,61 @@ TEST_F(DiagramEditorCoreTest, TheBandAndThePanningRingArePaintedWithThePaper) {
   EXPECT_EQ(band->rect, (Rect{300, 300, 351, 341}));
   EXPECT_EQ(band->pen.style, platform::gdi::PS_DOT);
   EXPECT_TRUE(band->brush.hollow);
+}
+
+// The paper's markers: drawn around the paper only while it is resizable
+// and selected, found under the client point wherever the view is scrolled,
+// with the size arrows of the sides the paper grows from.
+TEST_F(DiagramEditorCoreTest, ThePapersMarkersAreDrawnWhileItIsResizableAndSelectedAndHitWhereTheyLie) {
+  platform::gdi::FixedTextMeasurer measurer;
+  auto markers = [&] {
+    platform::gdi::PageRecorder recorder(platform::gdi::DeviceMetrics{}, measurer);
+    core.Draw(recorder, core.GetPaperOnSurface());
+    std::vector<Rect> found;
+    for (const auto& op : recorder.Page().ops) {
+      const auto* rect = std::get_if<platform::gdi::RectangleOp>(&op);
+      if (rect && rect->rect.Width() == 8 && rect->rect.Height() == 8) found.push_back(rect->rect);
+    }
+    return found;
+  };
+  EXPECT_TRUE(markers().empty());
+  core.paperResizable = true;
+  EXPECT_TRUE(markers().empty()) << "resizable but not selected";
+  core.paperSelected = true;
+  const std::vector<Rect> drawn = markers();
+  ASSERT_EQ(drawn.size(), 8u);
+  // The paper on the surface is 851 x 1101: the bottom-right marker is
+  // centred on that corner.
+  EXPECT_NE(std::find(drawn.begin(), drawn.end(), Rect{847, 1097, 855, 1105}), drawn.end());
+  EXPECT_EQ(core.GetSelectionMarkerRect(kHitRight, Rect{0, 0, 100, 50}), (Rect{96, 21, 104, 29}));
+
+  const struct {
+    Point client;
+    int code;
+  } hits[] = {
+      {{851, 1101}, kHitBottomRight}, {{851, 550}, kHitRight},  {{425, 1101}, kHitBottom},
+      {{0, 0}, kHitTopLeft},          {{845, 300}, kHitRight},  {{300, 1095}, kHitBottom},
+      {{845, 1095}, kHitBottomRight}, {{300, 300}, kHitNone},   {{950, 300}, kHitNone},
+  };
+  for (const auto& hit : hits) EXPECT_EQ(core.GetHitCode(hit.client), hit.code) << hit.client.x << "," << hit.client.y;
+  // Scrolled, the same paper point lies further up and left in the client.
+  core.SetClientSize(Size{400, 300});
+  core.View().SetHScroll(100);
+  core.View().SetVScroll(200);
+  EXPECT_EQ(core.GetHitCode({751, 901}), kHitBottomRight);
+  EXPECT_EQ(core.GetHitCode({851, 1101}), kHitNone);
+
+  const struct {
+    int code;
+    EditorCursor cursor;
+  } cursors[] = {
+      {kHitTopRight, EditorCursor::SizeNESW}, {kHitBottomLeft, EditorCursor::SizeNESW},
+      {kHitBottom, EditorCursor::SizeNS},     {kHitBottomRight, EditorCursor::SizeNWSE},
+      {kHitRight, EditorCursor::SizeWE},      {kHitTopLeft, EditorCursor::Default},
+      {kHitTop, EditorCursor::Default},       {kHitLeft, EditorCursor::Default},
+      {kHitBody, EditorCursor::Default},      {kHitNone, EditorCursor::Default},
+  };
+  for (const auto& c : cursors) EXPECT_EQ(DiagramEditorCore::GetCursorFromHitCode(c.code), c.cursor) << c.code;
 }
 
 TEST_F(DiagramEditorCoreTest, SaveWritesThePaperAndTheEntitiesAndClearsModified) {

@@ -1,0 +1,167 @@
+// The canvas window's own painting, moving and saving steps: the paint pass,
+// the mouse and the text form go through them, so a subclass that overrides
+// one is heard, and each hands on to the core when it is not overridden.
+#include <gtest/gtest.h>
+
+#include <wx/frame.h>
+#include <wx/sizer.h>
+
+#include "GuiEvents.h"
+#include "platform/gdi/PageRecorder.h"
+#include "template/ui/CDiagramEditor.h"
+
+using platform::gdi::Point;
+using platform::gdi::Rect;
+using platform::gdi::Size;
+
+namespace {
+
+using corvane::test::PumpFor;
+using corvane::test::WaitFor;
+
+// Counts the steps it is asked for and hands each on.
+class CountingEditor : public CDiagramEditor {
+public:
+  void DrawBackground(platform::gdi::Canvas& dc, const Rect& paper) override {
+    ++backgrounds;
+    CDiagramEditor::DrawBackground(dc, paper);
+  }
+  void DrawGrid(platform::gdi::Canvas& dc, const Rect& paper) override {
+    ++grids;
+    CDiagramEditor::DrawGrid(dc, paper);
+  }
+  void DrawMargins(platform::gdi::Canvas& dc, const Rect& paper) override {
+    ++margins;
+    CDiagramEditor::DrawMargins(dc, paper);
+  }
+  void DrawObjects(platform::gdi::Canvas& dc, double zoom, const Rect* visible) override {
+    ++objects;
+    CDiagramEditor::DrawObjects(dc, zoom, visible);
+  }
+  void MoveObject(CDiagramEntity& entity, const Rect& rect) override {
+    moved.push_back(rect);
+    CDiagramEditor::MoveObject(entity, rect);
+  }
+  void SaveObjects(std::vector<std::wstring>& lines) const override {
+    lines.push_back(L"-- objects --");
+    CDiagramEditor::SaveObjects(lines);
+  }
+
+  int backgrounds = 0, grids = 0, margins = 0, objects = 0;
+  std::vector<Rect> moved;
+};
+
+class CDiagramEditorGuiTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    container.SetVirtualSize(Size{400, 300});
+    frame = new wxFrame(nullptr, wxID_ANY, L"Canvas", wxPoint(30, 30), wxSize(600, 480));
+    editor = new CountingEditor;
+    ASSERT_TRUE(editor->Create(0, wxRect(0, 0, 580, 440), frame, &container));
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(editor, 1, wxEXPAND);
+    frame->SetSizer(sizer);
+    frame->Show();
+    ASSERT_TRUE(WaitFor([&] { return editor->IsShownOnScreen() && editor->GetClientSize().x > 100; }));
+    PumpFor(100);
+  }
+  void TearDown() override {
+    frame->Destroy();
+    corvane::test::PumpEvents();
+  }
+  CDiagramEntity* Add(double l, double t, double r, double b) {
+    auto entity = std::make_unique<CDiagramEntity>();
+    entity->SetRect(l, t, r, b);
+    CDiagramEntity* added = entity.get();
+    editor->AddObject(std::move(entity));
+    return added;
+  }
+
+  CDiagramEntityContainer container;
+  wxFrame* frame = nullptr;
+  CountingEditor* editor = nullptr;
+};
+
+TEST_F(CDiagramEditorGuiTest, ThePaintPassDrawsThroughTheEditorsOwnSteps) {
+  editor->ShowGrid(true);
+  editor->ShowMargin(false);
+  editor->backgrounds = editor->grids = editor->margins = editor->objects = 0;
+  editor->Redraw();
+  ASSERT_TRUE(WaitFor([&] { return editor->objects > 0; }));
+  EXPECT_GT(editor->backgrounds, 0);
+  EXPECT_GT(editor->grids, 0);
+  EXPECT_EQ(editor->margins, 0) << "margins are hidden";
+  editor->ShowMargin(true);
+  ASSERT_TRUE(WaitFor([&] { return editor->margins > 0; }));
+}
+
+TEST_F(CDiagramEditorGuiTest, PrintDrawsThePaperAndTheEntitiesUnselectedWithoutGridOrMargins) {
+  editor->ShowGrid(true);
+  editor->ShowMargin(true);
+  CDiagramEntity* entity = Add(10, 20, 110, 70);
+  entity->Select(true);
+  editor->backgrounds = editor->grids = editor->margins = editor->objects = 0;
+  platform::gdi::FixedTextMeasurer measurer;
+  platform::gdi::PageRecorder recorder(platform::gdi::DeviceMetrics{}, measurer);
+  editor->Print(recorder, Rect{0, 0, 800, 600}, 2.0);
+  EXPECT_EQ(editor->backgrounds, 1);
+  EXPECT_EQ(editor->objects, 1);
+  EXPECT_EQ(editor->grids, 0);
+  EXPECT_EQ(editor->margins, 0);
+  EXPECT_FALSE(entity->IsSelected());
+  // The entity at zoom 2: its outline's rectangle is twice its own.
+  bool found = false;
+  for (const auto& op : recorder.Page().ops) {
+    const auto* rect = std::get_if<platform::gdi::RectangleOp>(&op);
+    if (rect && rect->rect == (Rect{20, 40, 220, 140})) found = true;
+  }
+  EXPECT_TRUE(found);
+}
+
+TEST_F(CDiagramEditorGuiTest, MoveObjectSetsTheRectangleAndAReleasedDragEndsThere) {
+  CDiagramEntity* entity = Add(10, 20, 110, 70);
+  editor->MoveObject(*entity, Rect{30, 40, 90, 80});
+  EXPECT_EQ(entity->GetRect(), (Rect{30, 40, 90, 80}));
+  editor->moved.clear();
+  // A click held past the drag delay and released moves through MoveObject.
+  int64_t now = 1000;
+  CDiagramEditor::SetClock([&now] { return now; });
+  editor->Core().OnLButtonDown(Point{50, 50}, false, now);
+  now += 600;
+  editor->Core().OnMouseMove(Point{70, 60}, now);
+  editor->Core().OnLButtonUp(Point{70, 60}, false, now + 10);
+  CDiagramEditor::SetClock({});
+  ASSERT_EQ(editor->moved.size(), 1u);
+  EXPECT_EQ(editor->moved[0], (Rect{50, 50, 110, 90}));
+  EXPECT_EQ(entity->GetRect(), (Rect{50, 50, 110, 90}));
+}
+
+TEST_F(CDiagramEditorGuiTest, SaveWritesThePaperAndTheEntitiesThroughSaveObjectsAndFromStringReadsARecord) {
+  Add(1, 2, 3, 4);
+  container.SetModified(true);
+  std::vector<std::wstring> lines;
+  editor->Save(lines);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], L"paper:400,300;");
+  EXPECT_EQ(lines[1], L"-- objects --");
+  EXPECT_EQ(lines[2].rfind(L"basic:", 0), 0u);
+  EXPECT_FALSE(container.IsModified());
+
+  std::vector<std::wstring> objects;
+  editor->SaveObjects(objects);
+  EXPECT_EQ(objects.size(), 2u);
+  EXPECT_TRUE(editor->FromString(L"paper:500,250;"));
+  EXPECT_EQ(editor->GetVirtualSize(), (Size{500, 250}));
+  EXPECT_FALSE(editor->FromString(L"nothing:1,2;"));
+}
+
+TEST_F(CDiagramEditorGuiTest, ThePapersHitCodesMarkersAndCursorsAreTheCores) {
+  // The paper is 401 x 301 on the client, unscrolled.
+  EXPECT_EQ(editor->GetHitCode(Point{401, 301}), kHitBottomRight);
+  EXPECT_EQ(editor->GetHitCode(Point{200, 150}), kHitNone);
+  EXPECT_EQ(editor->GetSelectionMarkerRect(kHitBottom, Rect{0, 0, 100, 50}), (Rect{46, 46, 54, 54}));
+  EXPECT_EQ(editor->GetCursorFromHitCode(kHitRight), EditorCursor::SizeWE);
+  EXPECT_EQ(editor->GetCursorFromHitCode(kHitLeft), EditorCursor::Default);
+}
+
+}  // namespace
