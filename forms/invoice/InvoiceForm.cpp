@@ -238,7 +238,7 @@ void InvoiceForm::BindEvents() {
   m_grid->Bind(wxEVT_DATAVIEW_ITEM_ACTIVATED, [this](wxDataViewEvent&) {
     if (HasOneLineSelected()) OnLineProperties();
   });
-  m_grid->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) { ShowLinesMenu(); });
+  m_grid->BindContextMenu([this] { ShowLinesMenu(); });
 
   // The frame's commands reach the form first.
   Bind(
