@@ -305,9 +305,11 @@ bool CReportGenerator::Print(platform::gdi::PrintTarget& target) {
 
 int32_t CReportGenerator::PrintWithDialog() {
   std::wstring reason;
-  switch (platform::gdi::PrintWithDialog(nullptr, platform::gdi::PrintDialogChoices{}, MakePrintJob(), &reason)) {
+  switch (
+      platform::gdi::PrintWithDialog(nullptr, platform::gdi::PrintDialogChoices{}, MakePrintJob(), &reason)) {
     case platform::gdi::PrintDialogResult::Failed:
-      platform::ShowMessageBox(PrintFailureText(reason), kMessageCaption, platform::MB_OK | platform::MB_ICONERROR);
+      platform::ShowMessageBox(PrintFailureText(reason), kMessageCaption,
+                               platform::MB_OK | platform::MB_ICONERROR);
       break;
     case platform::gdi::PrintDialogResult::NoPageChosen:
       platform::ShowMessageBox(NoPageChosenText(GetPageCount()), kMessageCaption,

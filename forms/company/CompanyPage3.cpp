@@ -272,7 +272,8 @@ void CompanyPage3::ContextMenuFromKeys() {
   std::optional<wxRect> card;
   if (cell) {
     const platform::gdi::Rect r = cell->GetContentRect();
-    card = wxRect(m_surface->CalcScrolledPosition(wxPoint(r.left, r.top)), wxSize(r.right - r.left, r.bottom - r.top));
+    card = wxRect(m_surface->CalcScrolledPosition(wxPoint(r.left, r.top)),
+                  wxSize(r.right - r.left, r.bottom - r.top));
   }
   popup_menu::KeyboardPlace at(*m_surface, card);
   ShowMenuFor(cell);

@@ -33,15 +33,17 @@ ItemGroupsDlg::ItemGroupsDlg(int32_t groupId, wxWindow* parent, int32_t excluded
   SetDialogClientSize(186, 180);
   DialogUnits du(this);
   new wxStaticText(this, kLabel, L"Item Groups:", du.Point(7, 7), du.Size(172, 8));
-  m_tree = new wxTreeCtrl(this, kTree, du.Point(7, 18), du.Size(172, 136),
-                          wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxTR_SINGLE | wxBORDER_THEME);
+  m_tree =
+      new wxTreeCtrl(this, kTree, du.Point(7, 18), du.Size(172, 136),
+                     wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxTR_SINGLE | wxBORDER_THEME);
   new wxButton(this, platform::IDOK, L"Choose", du.Point(74, 160), du.Size(50, 14));
   new wxButton(this, platform::IDCANCEL, L"Cancel", du.Point(129, 160), du.Size(50, 14));
   m_images.Add(wxArtProvider::GetBitmap(wxART_FOLDER, wxART_OTHER, wxSize(16, 16)));
   m_tree->SetImageList(&m_images);
   // "Choose" is enabled exactly while an entry is selected.
-  Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(GetChosenEntry().IsOk()); },
-       platform::IDOK);
+  Bind(
+      wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(GetChosenEntry().IsOk()); },
+      platform::IDOK);
   Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent&) { OnInitDialog(); });
 }
 

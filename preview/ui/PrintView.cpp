@@ -192,8 +192,8 @@ void PrintView::OnFilePrint() {
     case platform::gdi::PrintDialogResult::NoPageChosen:
       m_frame.Raise();
       platform::ShowMessageBox(CReportGenerator::NoPageChosenText(GetPageCount()),
-                               CReportGenerator::kMessageCaption, platform::MB_OK | platform::MB_ICONINFORMATION,
-                               &m_frame);
+                               CReportGenerator::kMessageCaption,
+                               platform::MB_OK | platform::MB_ICONINFORMATION, &m_frame);
       break;
     default:
       break;

@@ -169,4 +169,3 @@ TEST_F(ItemDialogsGuiTest, TheShownChooserOpensOnNothingForNoGroupOrAGroupWithou
 }
 
 }  // namespace
-

@@ -39,7 +39,8 @@ TEST_F(ProgramExitGuiTest, TheConnectionClosesBeforeThePreviewLibraryIsReleased)
   std::vector<AtDetach> detaches;
   ibase::SetObserver([&](const ibase::ibCall& call) {
     if (call.operation == ibase::ibOperation::Detach)
-      detaches.push_back({GetCurrentApp() == nullptr, PreviewManagerExists() && GetPreviewManager().IsLoaded()});
+      detaches.push_back(
+          {GetCurrentApp() == nullptr, PreviewManagerExists() && GetPreviewManager().IsLoaded()});
   });
   ReleaseAtExit(std::move(m_app));
   ibase::SetObserver(nullptr);
