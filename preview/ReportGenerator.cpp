@@ -306,15 +306,29 @@ bool CReportGenerator::Print(platform::gdi::PrintTarget& target) {
 
 int32_t CReportGenerator::PrintWithDialog() {
   std::wstring reason;
-  if (platform::gdi::PrintWithDialog(nullptr, platform::gdi::PrintDialogChoices{}, MakePrintJob(), &reason) ==
-      platform::gdi::PrintDialogResult::Failed) {
-    platform::ShowMessageBox(PrintFailureText(reason), kMessageCaption, platform::MB_OK | platform::MB_ICONERROR);
+  switch (
+      platform::gdi::PrintWithDialog(nullptr, platform::gdi::PrintDialogChoices{}, MakePrintJob(), &reason)) {
+    case platform::gdi::PrintDialogResult::Failed:
+      platform::ShowMessageBox(PrintFailureText(reason), kMessageCaption,
+                               platform::MB_OK | platform::MB_ICONERROR);
+      break;
+    case platform::gdi::PrintDialogResult::NoPageChosen:
+      platform::ShowMessageBox(NoPageChosenText(GetPageCount()), kMessageCaption,
+                               platform::MB_OK | platform::MB_ICONINFORMATION);
+      break;
+    default:
+      break;
   }
   return 0;
 }
 
 std::wstring CReportGenerator::PrintFailureText(const std::wstring& reason) {
   return std::wstring(kPrintFailedText) + L"\n" + platform::gdi::PrinterFailureAdvice(reason);
+}
+
+std::wstring CReportGenerator::NoPageChosenText(int32_t pageCount) {
+  const std::wstring pages = std::to_wstring(pageCount) + (pageCount == 1 ? L" page" : L" pages");
+  return L"The page range names no page of the invoice, which has " + pages + L". Nothing was printed.";
 }
 
 int32_t CReportGenerator::GetObjectCount(int32_t page) const {

@@ -74,7 +74,8 @@ public:
   // page range it offers exactly) and, when the user confirms, prints the
   // pages on the chosen printer, as a job named with the document name; a
   // print that fails is reported in a "Corvane Preview" message box, with
-  // what to check. Always 0.
+  // what to check, and a page range that names none of the pages is told
+  // in words (nothing is sent). Always 0.
   int32_t PrintWithDialog();
   // Every printed page as one print job named with the document name, on
   // the paper the report is laid out for.
@@ -82,6 +83,9 @@ public:
   // What the user is told when the pages could not be printed, with the
   // printing system's reason.
   static std::wstring PrintFailureText(const std::wstring& reason);
+  // What the user is told when the page range chosen in the print dialog
+  // names none of the invoice's pages.
+  static std::wstring NoPageChosenText(int32_t pageCount);
 
   int32_t GetContainerCount() const { return static_cast<int32_t>(m_pages.GetCount()); }
   // 0 / "" / null for indexes out of range.

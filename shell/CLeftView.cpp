@@ -96,7 +96,19 @@ CLeftView::CLeftView(wxWindow* parent)
       CallAfter([this] { ShowSelectedNode(); });
   });
   Bind(wxEVT_RIGHT_DOWN, &CLeftView::OnRightDown, this);
-  Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) { ShowContextMenu(); });
+  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+    if (IsContextMenuKey(event))
+      ShowContextMenuFromKeys();
+    else
+      event.Skip();
+  });
+  // A context menu event without a place comes from the keys as well.
+  Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent& event) {
+    if (event.GetPosition() == wxDefaultPosition)
+      ShowContextMenuFromKeys();
+    else
+      ShowContextMenu();
+  });
   Bind(EVT_CORVANE_MESSAGE, &CLeftView::OnMessage, this);
   Bind(
       wxEVT_MENU, [this](wxCommandEvent&) { DeleteSelectedGroup(); }, wxID_DELETE);
@@ -486,6 +498,16 @@ void CLeftView::ShowContextMenu() {
     DeleteSelectedGroup();
   else if (command == m_properties)
     ShowSelectedGroup();
+}
+
+void CLeftView::ShowContextMenuFromKeys() {
+  std::optional<wxRect> place;
+  if (const wxTreeItemId node = GetSelection(); node.IsOk()) {
+    EnsureVisible(node);
+    if (wxRect label; GetBoundingRect(node, label, true)) place = label;
+  }
+  popup_menu::KeyboardPlace at(*this, place);
+  ShowContextMenu();
 }
 
 void CLeftView::ShowSelectedGroup() {

@@ -55,7 +55,10 @@ public:
   // Shows the selected node when the right pane shows a kind of its own or
   // none yet.
   void ShowSelectedNode();
+  // The context menu of the selected node, at the mouse pointer.
   void ShowContextMenu();
+  // The Menu key and Shift+F10: the same menu, opened at the selected node.
+  void ShowContextMenuFromKeys();
   // The selected item group: deleted after the question, in one unit of work.
   void DeleteSelectedGroup();
   void ShowSelectedGroup();

@@ -1,6 +1,7 @@
 #include "shell/CorvaneApp.h"
 
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "data/Connection.h"
@@ -69,11 +70,14 @@ bool CorvaneApp::OnInit() {
 
 int CorvaneApp::OnExit() {
   RestoreTerminateSignals();
-  m_application.reset();
-  // Previews left open close while wx still runs; the library goes last.
-  DeletePreviewManager();
-  DisconnectDatabase();
+  ReleaseAtExit(std::move(m_application));
   return wxApp::OnExit();
+}
+
+void ReleaseAtExit(std::unique_ptr<CQuennetApp> application) {
+  application.reset();
+  DisconnectDatabase();
+  DeletePreviewManager();
 }
 
 bool CorvaneApp::OnExceptionInMainLoop() {

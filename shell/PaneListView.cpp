@@ -26,12 +26,7 @@ void Broadcast(unsigned message, platform::WPARAM wParam) {
 PaneListView::PaneListView(wxWindow* parent, const std::wstring& listName) : BaseListView(parent, listName) {
   Bind(EVT_CORVANE_MESSAGE, &PaneListView::OnMessage, this);
   Bind(wxEVT_DATAVIEW_ITEM_ACTIVATED, [this](wxDataViewEvent&) { OnDoubleClick(); });
-  Bind(wxEVT_DATAVIEW_ITEM_CONTEXT_MENU, [this](wxDataViewEvent& event) {
-    // A right click on a row that is not selected selects it first.
-    const long row = event.GetItem().IsOk() ? GetRowOf(event.GetItem()) : -1;
-    if (row >= 0 && !IsSelected(event.GetItem())) SelectRow(row);
-    ShowContextMenu();
-  });
+  BindContextMenu([this] { ShowContextMenu(); });
   Bind(
       wxEVT_MENU,
       [this](wxCommandEvent&) {

@@ -4,6 +4,8 @@
 #include <wx/menu.h>
 #include <wx/window.h>
 
+#include <algorithm>
+
 namespace {
 popup_menu::TrackHandler& TrackSeam() {
   static popup_menu::TrackHandler handler;
@@ -103,8 +105,18 @@ bool IsContextMenuKey(const wxKeyEvent& event) {
          (key == WXK_F10 && event.GetModifiers() == wxMOD_SHIFT);
 }
 
-popup_menu::KeyboardPlace::KeyboardPlace(const wxPoint& screen) : m_previous(KeyboardPlaceNow()) {
-  KeyboardPlaceNow() = screen;
+wxPoint KeyboardMenuPoint(const std::optional<wxRect>& focused, const wxSize& clientSize, int charHeight) {
+  wxPoint place(charHeight, charHeight);
+  if (focused) place = wxPoint(focused->x + charHeight, focused->y + focused->height / 2);
+  place.x = std::clamp(place.x, 0, std::max(clientSize.x - 1, 0));
+  place.y = std::clamp(place.y, 0, std::max(clientSize.y - 1, 0));
+  return place;
+}
+
+popup_menu::KeyboardPlace::KeyboardPlace(const wxWindow& control, const std::optional<wxRect>& focused)
+    : m_client(KeyboardMenuPoint(focused, control.GetClientSize(), control.GetCharHeight())),
+      m_previous(KeyboardPlaceNow()) {
+  KeyboardPlaceNow() = control.ClientToScreen(m_client);
 }
 
 popup_menu::KeyboardPlace::~KeyboardPlace() {

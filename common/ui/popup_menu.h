@@ -23,6 +23,14 @@ class wxWindow;
 // key and Shift+F10.
 bool IsContextMenuKey(const wxKeyEvent& event);
 
+// Where a context menu asked for from the keys opens, in a control's client
+// coordinates (the mouse opens one at the pointer): beside the focused node,
+// row or card, one character in from its left edge and at its middle; at the
+// client area's top corner when nothing is focused. The place stays inside
+// the client area, so a row or card partly scrolled out of view still gets
+// its menu over the control.
+wxPoint KeyboardMenuPoint(const std::optional<wxRect>& focused, const wxSize& clientSize, int charHeight);
+
 class popup_menu {
 public:
   explicit popup_menu(unsigned firstCommandId);
@@ -54,17 +62,23 @@ public:
   // event and the result is 1 when shown.
   int Track(wxWindow* owner, bool returnCommand);
 
-  // While one lives, menus open at this screen point instead of the mouse
-  // cursor: the place of the row or card whose menu was asked for from the
-  // keyboard.
+  // While one lives, menus open at a place beside the focused node, row or
+  // card of a control instead of at the mouse cursor: a menu asked for from
+  // the keys. Where exactly is KeyboardMenuPoint's answer.
   class KeyboardPlace {
   public:
-    explicit KeyboardPlace(const wxPoint& screen);
+    // focused: the focused node, row or card in the control's client
+    // coordinates; none when nothing is focused.
+    KeyboardPlace(const wxWindow& control, const std::optional<wxRect>& focused);
     ~KeyboardPlace();
     KeyboardPlace(const KeyboardPlace&) = delete;
     KeyboardPlace& operator=(const KeyboardPlace&) = delete;
 
+    // The place in the control's client coordinates.
+    wxPoint GetClientPoint() const { return m_client; }
+
   private:
+    wxPoint m_client;
     std::optional<wxPoint> m_previous;
   };
   static std::optional<wxPoint> GetKeyboardPlace();

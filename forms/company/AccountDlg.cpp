@@ -38,6 +38,11 @@ AccountDlg::AccountDlg(ChangeSet* changes, int32_t accountId, int32_t companyId,
 }
 
 bool AccountDlg::OnInitDialog() {
+  LoadAccount();
+  return true;
+}
+
+void AccountDlg::LoadAccount() {
   try {
     if (m_accountId != 0) {
       m_account = LoadEditedRecord<Invoice::Account>(m_changes, m_accountId);
@@ -48,7 +53,6 @@ bool AccountDlg::OnInitDialog() {
   } catch (const Invoice::DbException& error) {
     dialogs::ShowDbError(error, this);
   }
-  return true;
 }
 
 void AccountDlg::ShowCompany() {

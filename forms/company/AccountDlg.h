@@ -27,8 +27,12 @@ public:
 
   AccountDlg(ChangeSet* changes, int32_t accountId, int32_t companyId, wxWindow* parent);
 
-  // Loads the account and its company's name; run by the first show.
+  // Loads the account; run by the first show.
   bool OnInitDialog();
+  // The edited account (from the change set) and its company's name into
+  // the fields; a database failure is shown and the dialog keeps what it
+  // could fill.
+  void LoadAccount();
   void OnOK() override;
   // "...": the client search; the chosen company owns the account.
   void OnSearchCompany();

@@ -85,10 +85,31 @@ void CAddressDlg::CreateControls() {
 bool CAddressDlg::OnInitDialog() {
   m_filling = true;
   try {
-    m_caption->Clear();
-    for (const std::wstring& name : AddressEditor::CaptionNames()) m_caption->Append(name);
-    m_country->Clear();
-    for (const NamedId& country : AddressEditor::Countries()) m_country->Append(country.name);
+    FillCaptionCombo();
+    FillCountryCombo();
+  } catch (const Invoice::DbException& error) {
+    dialogs::ShowDbError(error, this);
+  }
+  LoadAddress();
+  UpdateDisplayEnabled();
+  FillCityCombo();
+  FillStateCombo();
+  m_filling = false;
+  return true;
+}
+
+void CAddressDlg::FillCaptionCombo() {
+  m_caption->Clear();
+  for (const std::wstring& name : AddressEditor::CaptionNames()) m_caption->Append(name);
+}
+
+void CAddressDlg::FillCountryCombo() {
+  m_country->Clear();
+  for (const NamedId& country : AddressEditor::Countries()) m_country->Append(country.name);
+}
+
+void CAddressDlg::LoadAddress() {
+  try {
     m_editor.Load();
   } catch (const Invoice::DbException& error) {
     dialogs::ShowDbError(error, this);
@@ -105,11 +126,14 @@ bool CAddressDlg::OnInitDialog() {
   m_display->ChangeValue(ToEditLineBreaks(m_editor.display));
   // The check box shows the stored choice, so a hand-made block stays so.
   m_manual->SetValue(m_editor.manualDisplay);
-  UpdateDisplayEnabled();
+}
+
+void CAddressDlg::FillCityCombo() {
   FillRefCombo(m_city, AddressEditor::kCity);
+}
+
+void CAddressDlg::FillStateCombo() {
   FillRefCombo(m_state, AddressEditor::kState);
-  m_filling = false;
-  return true;
 }
 
 void CAddressDlg::ReadFields() {
@@ -144,8 +168,8 @@ void CAddressDlg::FillRefCombo(wxComboBox* combo, int kind) {
 
 void CAddressDlg::OnCountryChanged() {
   ComposeDisplay();
-  FillRefCombo(m_city, AddressEditor::kCity);
-  FillRefCombo(m_state, AddressEditor::kState);
+  FillCityCombo();
+  FillStateCombo();
 }
 
 void CAddressDlg::UpdateDisplayEnabled() {

@@ -38,6 +38,18 @@ public:
 
   // Fills the lists and loads the address; run by the first show.
   bool OnInitDialog();
+  // The caption list: every caption the addresses have, in order.
+  // Throws Invoice::DbException.
+  void FillCaptionCombo();
+  // The country list: every country by name. Throws Invoice::DbException.
+  void FillCountryCombo();
+  // The edited address (from the change set, else the database) into the
+  // fields; a database failure is shown and the fields stay as they were.
+  void LoadAddress();
+  // The cities (states) of the country typed, keeping the text typed in
+  // the list's own field; a database failure is shown.
+  void FillCityCombo();
+  void FillStateCombo();
   void OnOK() override;
 
   int32_t GetObjectId() const { return m_editor.GetAddressId(); }

@@ -8,6 +8,8 @@
 
 #include <wx/toplevel.h>
 
+#include <utility>
+
 CompanyFrame* CompanyPage::GetCompanyFrame() const {
   return dynamic_cast<CompanyFrame*>(wxGetTopLevelParent(const_cast<CompanyPage*>(this)));
 }
@@ -31,9 +33,5 @@ void CompanyPage::ShowError(const std::wstring& text) {
 }
 
 void CompanyPage::BindContextMenu(BaseListCtrl* list, std::function<void()> showMenu) {
-  list->Bind(wxEVT_DATAVIEW_ITEM_CONTEXT_MENU, [list, showMenu](wxDataViewEvent& event) {
-    const long row = event.GetItem().IsOk() ? list->GetRowOf(event.GetItem()) : -1;
-    if (row >= 0 && !list->IsSelected(event.GetItem())) list->SelectRow(row);
-    showMenu();
-  });
+  list->BindContextMenu(std::move(showMenu));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include <wx/dcbuffer.h>
 #include <wx/renderer.h>
@@ -271,12 +272,13 @@ void CompanyPage3::OnContextMenu(const wxPoint& client) {
 void CompanyPage3::ContextMenuFromKeys() {
   company_square* cell = GetFocusedCard();
   if (cell && cell->state != 3) cell = nullptr;  // not laid out yet: no place to show it at
-  wxPoint place(GetCharHeight(), GetCharHeight());
+  std::optional<wxRect> card;
   if (cell) {
     const platform::gdi::Rect r = cell->GetContentRect();
-    place = m_surface->CalcScrolledPosition(wxPoint(r.left + GetCharHeight(), r.top + GetCharHeight()));
+    card = wxRect(m_surface->CalcScrolledPosition(wxPoint(r.left, r.top)),
+                  wxSize(r.right - r.left, r.bottom - r.top));
   }
-  popup_menu::KeyboardPlace at(m_surface->ClientToScreen(place));
+  popup_menu::KeyboardPlace at(*m_surface, card);
   ShowMenuFor(cell);
 }
 

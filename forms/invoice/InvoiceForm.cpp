@@ -217,17 +217,13 @@ void InvoiceForm::BindEvents() {
   Bind(
       wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnPaidClicked(); }, kPaid);
   Bind(
-      wxEVT_CHOICE, [this](wxCommandEvent&) { OnMyCompanyChosen(m_header.from, m_fromMyCompany); },
-      kFromMyCompany);
+      wxEVT_CHOICE, [this](wxCommandEvent&) { OnFromCompanyChosen(); }, kFromMyCompany);
   Bind(
-      wxEVT_CHOICE, [this](wxCommandEvent&) { OnMyCompanyChosen(m_header.to, m_toMyCompany); }, kToMyCompany);
+      wxEVT_CHOICE, [this](wxCommandEvent&) { OnToCompanyChosen(); }, kToMyCompany);
   Bind(
-      wxEVT_CHOICE, [this](wxCommandEvent&) { OnAddressChosen(m_header.to, m_toAddresses, m_toAddress); },
-      kToAddresses);
+      wxEVT_CHOICE, [this](wxCommandEvent&) { OnToAddressChosen(); }, kToAddresses);
   Bind(
-      wxEVT_CHOICE,
-      [this](wxCommandEvent&) { OnAddressChosen(m_header.from, m_fromAddresses, m_fromAddress); },
-      kFromAddresses);
+      wxEVT_CHOICE, [this](wxCommandEvent&) { OnFromAddressChosen(); }, kFromAddresses);
   Bind(
       wxEVT_BUTTON, [this](wxCommandEvent&) { OnChooseClient(); }, kChooseClient);
   Bind(
@@ -238,7 +234,7 @@ void InvoiceForm::BindEvents() {
   m_grid->Bind(wxEVT_DATAVIEW_ITEM_ACTIVATED, [this](wxDataViewEvent&) {
     if (HasOneLineSelected()) OnLineProperties();
   });
-  m_grid->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) { ShowLinesMenu(); });
+  m_grid->BindContextMenu([this] { OnContextMenu(); });
 
   // The frame's commands reach the form first.
   Bind(
@@ -379,11 +375,11 @@ void InvoiceForm::LoadInvoice() {
     platform::EnableOnTabWay(m_paidDate, m_header.paid);
 
     RefreshLines(false);
-    m_header.FillChoices();
-    ShowAddress(m_header.to, m_toAddresses, m_toAddress);
-    ShowAddress(m_header.from, m_fromAddresses, m_fromAddress);
-    ShowChoices(m_days, m_header.days);
-    ShowChoices(m_templates, m_header.templates);
+    const InvoiceHeaderFields::StoredChoices stored = m_header.stored;
+    FillToAddresses(stored.toAddressId);
+    FillFromAddresses(stored.fromAddressId);
+    FillDaysConditions(stored.daysCondition);
+    FillTemplates(stored.templateId);
 
     frame->SetTitle(m_header.GetCaption());
     ShowPartyControls();
@@ -394,6 +390,26 @@ void InvoiceForm::LoadInvoice() {
   }
   TransferDataToWindow();
   m_loading = false;
+}
+
+void InvoiceForm::FillToAddresses(int32_t addressId) {
+  m_header.FillAddresses(m_header.to, addressId);
+  ShowAddress(m_header.to, m_toAddresses, m_toAddress);
+}
+
+void InvoiceForm::FillFromAddresses(int32_t addressId) {
+  m_header.FillAddresses(m_header.from, addressId);
+  ShowAddress(m_header.from, m_fromAddresses, m_fromAddress);
+}
+
+void InvoiceForm::FillDaysConditions(int32_t daysCondition) {
+  m_header.FillDaysConditions(daysCondition);
+  ShowChoices(m_days, m_header.days);
+}
+
+void InvoiceForm::FillTemplates(int32_t templateId) {
+  m_header.FillTemplates(templateId);
+  ShowChoices(m_templates, m_header.templates);
 }
 
 void InvoiceForm::ShowChoices(wxChoice* control, const ChoiceList& choices) {
@@ -515,7 +531,7 @@ void InvoiceForm::OnDeleteLines() {
   }
 }
 
-void InvoiceForm::ShowLinesMenu() {
+void InvoiceForm::OnContextMenu() {
   const size_t selected = m_grid->GetSelectedRows().size();
   m_menu.EnableItem(m_menuNew, true);
   m_menu.EnableItem(m_menuDelete, selected >= 1);
@@ -546,6 +562,22 @@ void InvoiceForm::OnPaidClicked() {
     m_header.paidDate = platform::OleDateTime::Now();
     m_paidDate->SetValue(ToPicker(m_header.paidDate));
   }
+}
+
+void InvoiceForm::OnFromCompanyChosen() {
+  OnMyCompanyChosen(m_header.from, m_fromMyCompany);
+}
+
+void InvoiceForm::OnToCompanyChosen() {
+  OnMyCompanyChosen(m_header.to, m_toMyCompany);
+}
+
+void InvoiceForm::OnToAddressChosen() {
+  OnAddressChosen(m_header.to, m_toAddresses, m_toAddress);
+}
+
+void InvoiceForm::OnFromAddressChosen() {
+  OnAddressChosen(m_header.from, m_fromAddresses, m_fromAddress);
 }
 
 void InvoiceForm::OnMyCompanyChosen(InvoiceParty& party, wxChoice* control) {

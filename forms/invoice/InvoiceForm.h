@@ -130,6 +130,22 @@ public:
   // The print data of what the form shows.
   void BuildPrintData(FieldMap& out);
 
+  // The header's lists, filled and shown, each with the value to select: a
+  // side's addresses ("I'll enter it my self" first; the chosen address then
+  // shows its block), the allowed delays, the templates ("Default" first).
+  // Database failures go to the caller.
+  void FillToAddresses(int32_t addressId);
+  void FillFromAddresses(int32_t addressId);
+  void FillDaysConditions(int32_t daysCondition);
+  void FillTemplates(int32_t templateId);
+  // A choice in the my-company list of that side: its company becomes the side's.
+  void OnFromCompanyChosen();
+  void OnToCompanyChosen();
+  // A choice in the address list of that side: a stored address shows its
+  // block, read-only; "I'll enter it my self" leaves the block writable.
+  void OnToAddressChosen();
+  void OnFromAddressChosen();
+
   bool CanSave() const;
   bool HasOneLineSelected() const;
   bool HasLinesSelected() const;
@@ -142,8 +158,9 @@ public:
   unsigned GetMenuNewId() const { return m_menuNew; }
   unsigned GetMenuDeleteId() const { return m_menuDelete; }
   unsigned GetMenuPropertiesId() const { return m_menuProperties; }
-  // Opens the grid's context menu as a right click would.
-  void ShowLinesMenu();
+  // The grid's context menu ("New Item", "Delete", "Properties"), as a
+  // right click or the menu keys open it; runs the chosen command.
+  void OnContextMenu();
 
 private:
   void CreateControls();

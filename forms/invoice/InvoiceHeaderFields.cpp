@@ -48,10 +48,10 @@ void InvoiceHeaderFields::LoadInvoice(int32_t id, int32_t companyId, bool income
     invoiceType = invoice.GetInvoiceType();
     to.addressText = invoice.GetDisplayBox();
     from.addressText = invoice.GetDisplayBoxFrom();
-    m_toAddressId = invoice.GetAddressId();
-    m_fromAddressId = invoice.GetAddressIdFrom();
-    m_daysCondition = invoice.GetDaysCondition();
-    m_templateId = invoice.GetTemplateId();
+    stored.toAddressId = invoice.GetAddressId();
+    stored.fromAddressId = invoice.GetAddressIdFrom();
+    stored.daysCondition = invoice.GetDaysCondition();
+    stored.templateId = invoice.GetTemplateId();
     // A date the database does not hold (NULL) keeps what the form shows.
     if (invoice.GetDate() != kNoStoredDate) date = platform::OleDateTime(invoice.GetDate());
     if (invoice.GetPaidOn() != kNoStoredDate) paidDate = platform::OleDateTime(invoice.GetPaidOn());
@@ -67,7 +67,7 @@ void InvoiceHeaderFields::LoadInvoice(int32_t id, int32_t companyId, bool income
       to.companyId = myCompanyId;
     else
       from.companyId = myCompanyId;
-    m_toAddressId = m_fromAddressId = m_daysCondition = m_templateId = 0;
+    stored = StoredChoices{};
   }
 
   if (to.companyId != 0) {
@@ -80,24 +80,30 @@ void InvoiceHeaderFields::LoadInvoice(int32_t id, int32_t companyId, bool income
 }
 
 void InvoiceHeaderFields::FillChoices() {
-  FillAddresses(to, m_toAddressId);
-  FillAddresses(from, m_fromAddressId);
+  FillAddresses(to, stored.toAddressId);
+  FillAddresses(from, stored.fromAddressId);
+  FillDaysConditions(stored.daysCondition);
+  FillTemplates(stored.templateId);
+}
 
+void InvoiceHeaderFields::FillDaysConditions(int32_t daysCondition) {
   days.Clear();
   std::vector<Invoice::DaysCondition> conditions;
   Invoice::GetAllDaysConditions(conditions);
   for (const Invoice::DaysCondition& condition : conditions)
     days.Add(condition.GetName(), condition.GetDays());
-  days.Select(days.FindData(m_daysCondition));
+  days.Select(days.FindData(daysCondition));
+}
 
+void InvoiceHeaderFields::FillTemplates(int32_t templateId) {
   templates.Clear();
   templates.Add(kDefaultTemplateChoice, 0);
-  if (m_templateId == 0) templates.Select(0);
+  if (templateId == 0) templates.Select(0);
   std::vector<Invoice::Template> all;
   Invoice::GetAllTemplates(all);
   for (const Invoice::Template& layout : all) {
     const int index = templates.Add(layout.GetName(), layout.GetId());
-    if (m_templateId != 0 && layout.GetId() == m_templateId) templates.Select(index);
+    if (templateId != 0 && layout.GetId() == templateId) templates.Select(index);
   }
 }
 

@@ -47,8 +47,14 @@ struct InvoiceHeaderFields {
   // and discount the To company offers new lines.
   void LoadInvoice(int32_t invoiceId, int32_t companyId, bool income);
   // Fills both address lists, the delay and the template list, selecting
-  // the values that LoadInvoice read.
+  // the values that LoadInvoice read (stored).
   void FillChoices();
+  // The delay list: every days condition by name, each with its number of
+  // days; the one of `daysCondition` days selected, none when none has it.
+  void FillDaysConditions(int32_t daysCondition);
+  // The template list: "Default" (0) first, selected for id 0, then every
+  // template by name, the one of that id selected.
+  void FillTemplates(int32_t templateId);
   // Puts my company (setting MY_COMPANY_ID) on my side, the only entry of
   // that side's my-company list; 0 and an empty list when none is set.
   void FillMyCompany();
@@ -101,10 +107,13 @@ struct InvoiceHeaderFields {
   ChoiceList templates;          // "Default" (0), then every template
   double discountPercent = 0.0;  // the invoice discount percent
 
-private:
-  // Read by LoadInvoice, selected by FillChoices.
-  int32_t m_toAddressId = 0;
-  int32_t m_fromAddressId = 0;
-  int32_t m_daysCondition = 0;
-  int32_t m_templateId = 0;
+  // What the lists select when they are filled: the stored invoice's
+  // values as LoadInvoice read them, all 0 for a new invoice.
+  struct StoredChoices {
+    int32_t toAddressId = 0;
+    int32_t fromAddressId = 0;
+    int32_t daysCondition = 0;
+    int32_t templateId = 0;
+  };
+  StoredChoices stored;
 };

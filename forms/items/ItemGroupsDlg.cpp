@@ -33,15 +33,17 @@ ItemGroupsDlg::ItemGroupsDlg(int32_t groupId, wxWindow* parent, int32_t excluded
   SetDialogClientSize(186, 180);
   DialogUnits du(this);
   new wxStaticText(this, kLabel, L"Item Groups:", du.Point(7, 7), du.Size(172, 8));
-  m_tree = new wxTreeCtrl(this, kTree, du.Point(7, 18), du.Size(172, 136),
-                          wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_SINGLE | wxBORDER_THEME);
+  m_tree =
+      new wxTreeCtrl(this, kTree, du.Point(7, 18), du.Size(172, 136),
+                     wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxTR_SINGLE | wxBORDER_THEME);
   new wxButton(this, platform::IDOK, L"Choose", du.Point(74, 160), du.Size(50, 14));
   new wxButton(this, platform::IDCANCEL, L"Cancel", du.Point(129, 160), du.Size(50, 14));
   m_images.Add(wxArtProvider::GetBitmap(wxART_FOLDER, wxART_OTHER, wxSize(16, 16)));
   m_tree->SetImageList(&m_images);
   // "Choose" is enabled exactly while an entry is selected.
-  Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(m_tree->GetSelection().IsOk()); },
-       platform::IDOK);
+  Bind(
+      wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(GetChosenEntry().IsOk()); },
+      platform::IDOK);
   Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent&) { OnInitDialog(); });
 }
 
@@ -53,8 +55,11 @@ bool ItemGroupsDlg::OnInitDialog() {
 void ItemGroupsDlg::FillTree() {
   m_tree->DeleteAllItems();
   m_entries.clear();
-  // The root is hidden behind "/": a tree control has one root, "/" is it.
-  const wxTreeItemId root = m_tree->AddRoot(L"/", -1, -1, new GroupData(0));
+  // "/" stands under the control's own root, which is never shown: a
+  // single-selection tree with nothing selected selects its root when it
+  // is next idle, so "nothing chosen" is the hidden root being selected.
+  const wxTreeItemId hidden = m_tree->AddRoot(wxEmptyString);
+  const wxTreeItemId root = m_tree->AppendItem(hidden, L"/", -1, -1, new GroupData(0));
   m_entries[0] = root;
   std::vector<GroupEntry> entries;
   try {
@@ -68,12 +73,14 @@ void ItemGroupsDlg::FillTree() {
     m_entries[entry.groupId] = m_tree->AppendItem(under, entry.name, 0, 0, new GroupData(entry.groupId));
   }
   m_tree->ExpandAll();
-  // A single-selection tree selects its root as it is added; the chooser
-  // opens on the initial group or on nothing.
-  m_tree->Unselect();
-  if (m_groupId != 0) {
-    if (const wxTreeItemId initial = FindEntry(m_groupId); initial.IsOk()) m_tree->SelectItem(initial);
-  }
+  // The chooser opens on the initial group, or on nothing chosen.
+  const wxTreeItemId initial = m_groupId != 0 ? FindEntry(m_groupId) : wxTreeItemId();
+  m_tree->SelectItem(initial.IsOk() ? initial : hidden);
+}
+
+wxTreeItemId ItemGroupsDlg::GetChosenEntry() const {
+  const wxTreeItemId selected = m_tree->GetSelection();
+  return selected.IsOk() && selected != m_tree->GetRootItem() ? selected : wxTreeItemId();
 }
 
 wxTreeItemId ItemGroupsDlg::FindEntry(int32_t groupId) const {
@@ -82,7 +89,7 @@ wxTreeItemId ItemGroupsDlg::FindEntry(int32_t groupId) const {
 }
 
 void ItemGroupsDlg::OnOK() {
-  const wxTreeItemId selected = m_tree->GetSelection();
+  const wxTreeItemId selected = GetChosenEntry();
   if (selected.IsOk()) {
     m_groupId = static_cast<GroupData*>(m_tree->GetItemData(selected))->GetId();
     m_groupName = m_tree->GetItemText(selected).ToStdWstring();

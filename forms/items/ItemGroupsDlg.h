@@ -35,8 +35,10 @@ public:
   int32_t GetGroupId() const { return m_groupId; }
   const std::wstring& GetGroupName() const { return m_groupName; }
   wxTreeCtrl* GetTree() const { return m_tree; }
-  // The tree entry of a group (0: the root), invalid when it has none.
+  // The tree entry of a group (0: the root "/"), invalid when it has none.
   wxTreeItemId FindEntry(int32_t groupId) const;
+  // The entry the user has chosen; invalid while none is.
+  wxTreeItemId GetChosenEntry() const;
 
 private:
   int32_t m_groupId;

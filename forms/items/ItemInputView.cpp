@@ -50,12 +50,7 @@ ItemInputView::ItemInputView(wxWindow* frame) : wxPanel(frame, wxID_ANY) {
   m_list->Bind(wxEVT_DATAVIEW_ITEM_ACTIVATED, [this](wxDataViewEvent&) {
     if (GetSelectedCount() > 0) Properties();
   });
-  m_list->Bind(wxEVT_DATAVIEW_ITEM_CONTEXT_MENU, [this](wxDataViewEvent& event) {
-    // A right click on a row that is not selected selects it first.
-    const long row = event.GetItem().IsOk() ? m_list->GetRowOf(event.GetItem()) : -1;
-    if (row >= 0 && !m_list->IsSelected(event.GetItem())) m_list->SelectRow(row);
-    ShowContextMenu();
-  });
+  m_list->BindContextMenu([this] { ShowContextMenu(); });
   BindCommands();
 }
 

@@ -132,6 +132,31 @@ void DrawSystemPage(GtkPrintOperation*, GtkPrintContext* context, gint pageIndex
   cairo_restore(cairo);
 }
 
+// Confirmed with a page range that names none of the document's pages,
+// GTK's print operation sends nothing and says nothing: the range is read
+// as printing begins, and such a print is stopped there.
+struct RangeCheck {
+  int32_t pageCount = 0;
+  bool noPageChosen = false;
+};
+
+void CheckPageRange(GtkPrintOperation* operation, GtkPrintContext*, gpointer data) {
+  RangeCheck& check = *static_cast<RangeCheck*>(data);
+  GtkPrintSettings* settings = gtk_print_operation_get_print_settings(operation);
+  if (!settings || gtk_print_settings_get_print_pages(settings) != GTK_PRINT_PAGES_RANGES) return;
+  gint count = 0;
+  GtkPageRange* ranges = gtk_print_settings_get_page_ranges(settings, &count);
+  std::vector<PageRange> chosen;
+  for (gint i = 0; i < count; ++i) {
+    // GTK counts from 0, and ends an open range with -1.
+    chosen.push_back({std::max(ranges[i].start, 0) + 1, ranges[i].end >= 0 ? ranges[i].end + 1 : 0});
+  }
+  g_free(ranges);
+  if (RangesNameAPage(chosen, check.pageCount)) return;
+  check.noPageChosen = true;
+  gtk_print_operation_cancel(operation);
+}
+
 GtkWindow* ToplevelOf(wxWindow* window) {
   if (!window) return nullptr;
   GtkWidget* widget = window->GetHandle();
@@ -158,6 +183,8 @@ PrintDialogResult PrintThroughSystem(wxWindow* parent, const PrintDialogChoices&
     gtk_print_operation_set_print_settings(op, settings.object);
   }
   g_signal_connect(op, "draw-page", G_CALLBACK(DrawSystemPage), const_cast<PrintJob*>(&job));
+  RangeCheck range{std::max<int32_t>(job.pageCount, 1)};
+  g_signal_connect(op, "begin-print", G_CALLBACK(CheckPageRange), &range);
 
   GtkPrintOperationResult result = GTK_PRINT_OPERATION_RESULT_ERROR;
   GError* error = nullptr;
@@ -194,6 +221,10 @@ PrintDialogResult PrintThroughSystem(wxWindow* parent, const PrintDialogChoices&
         &run);
     result = gtk_print_operation_run(op, GTK_PRINT_OPERATION_ACTION_PRINT_DIALOG, ToplevelOf(parent), &error);
     g_source_remove(wake);
+  }
+  if (range.noPageChosen) {
+    if (error) g_error_free(error);
+    return PrintDialogResult::NoPageChosen;
   }
   switch (result) {
     case GTK_PRINT_OPERATION_RESULT_APPLY:
@@ -298,6 +329,15 @@ PagePlacement PlacePageOnPaper(const PageSizePoints& laidOut, const PageSizePoin
   placement.left = margins.left + (areaWidth - laidOut.width * placement.scale) / 2;
   placement.top = margins.top + (areaHeight - laidOut.height * placement.scale) / 2;
   return placement;
+}
+
+bool RangesNameAPage(const std::vector<PageRange>& ranges, int32_t pageCount) {
+  for (const PageRange& range : ranges) {
+    const int32_t first = std::max(range.first, 1);
+    const int32_t last = range.last > 0 ? std::min(range.last, pageCount) : pageCount;
+    if (first <= last) return true;
+  }
+  return false;
 }
 
 bool PrintJobInto(PrintTarget& target, const PrintJob& job) {

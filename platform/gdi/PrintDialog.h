@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/gdi/Canvas.h"
 #include "platform/gdi/PrintTarget.h"
@@ -56,7 +57,9 @@ struct PrintJob {
   bool startOnLaidOutPaper = true;
 };
 
-enum class PrintDialogResult { Printed, Cancelled, Failed };
+// NoPageChosen: the user confirmed a page range that names none of the
+// job's pages, and nothing was sent.
+enum class PrintDialogResult { Printed, Cancelled, Failed, NoPageChosen };
 
 // Shows the print dialog over the parent (none: no owner) and, when the user
 // confirms, prints the job on the chosen printer. A failure's reason, as the
@@ -95,6 +98,15 @@ struct PagePlacement {
 };
 PagePlacement PlacePageOnPaper(const PageSizePoints& laidOut, const PageSizePoints& paper,
                                const PaperMarginsPoints& margins);
+
+// One range of pages the user asked for, counted from 1; an open end
+// (last 0 or less) reaches the last page.
+struct PageRange {
+  int32_t first = 1;
+  int32_t last = 0;
+};
+// Whether the ranges name at least one page of a document of pageCount pages.
+bool RangesNameAPage(const std::vector<PageRange>& ranges, int32_t pageCount);
 
 // Prints the job into the target as one document: StartDoc, each page
 // between StartPage and EndPage, EndDoc. False when a step fails; a failed

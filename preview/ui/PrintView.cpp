@@ -183,11 +183,20 @@ void PrintView::OnFilePrint() {
       return;
   }
   std::wstring reason;
-  if (platform::gdi::PrintWithDialog(&m_frame, GetPrintChoices(), MakePrintJob(), &reason) ==
-      platform::gdi::PrintDialogResult::Failed) {
-    m_frame.Raise();
-    platform::ShowMessageBox(PrintFailureText(reason), CReportGenerator::kMessageCaption,
-                             platform::MB_OK | platform::MB_ICONERROR, &m_frame);
+  switch (platform::gdi::PrintWithDialog(&m_frame, GetPrintChoices(), MakePrintJob(), &reason)) {
+    case platform::gdi::PrintDialogResult::Failed:
+      m_frame.Raise();
+      platform::ShowMessageBox(PrintFailureText(reason), CReportGenerator::kMessageCaption,
+                               platform::MB_OK | platform::MB_ICONERROR, &m_frame);
+      break;
+    case platform::gdi::PrintDialogResult::NoPageChosen:
+      m_frame.Raise();
+      platform::ShowMessageBox(CReportGenerator::NoPageChosenText(GetPageCount()),
+                               CReportGenerator::kMessageCaption,
+                               platform::MB_OK | platform::MB_ICONINFORMATION, &m_frame);
+      break;
+    default:
+      break;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "shell/ui/BaseListCtrl.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "common/RegistryHelpers.h"
 #include "common/ui/popup_menu.h"
@@ -65,16 +66,25 @@ bool BaseListCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, c
 
 void BaseListCtrl::ShowContextMenuFromKeys() {
   const wxDataViewItem item = GetCurrentItem();
-  wxPoint place(GetCharHeight(), GetCharHeight());
+  std::optional<wxRect> row;
   if (item.IsOk()) {
     EnsureVisible(item);
-    const wxRect row = GetItemRect(item);
-    if (!row.IsEmpty()) place = wxPoint(row.x + GetCharHeight(), row.y + row.height / 2);
+    if (const wxRect rect = GetItemRect(item); !rect.IsEmpty()) row = rect;
   }
-  popup_menu::KeyboardPlace at(ClientToScreen(place));
+  popup_menu::KeyboardPlace at(*this, row);
   wxDataViewEvent event(wxEVT_DATAVIEW_ITEM_CONTEXT_MENU, this, item);
-  event.SetPosition(place.x, place.y);
+  event.SetPosition(at.GetClientPoint().x, at.GetClientPoint().y);
   ProcessWindowEvent(event);
+}
+
+void BaseListCtrl::BindContextMenu(std::function<void()> showMenu) {
+  Bind(wxEVT_DATAVIEW_ITEM_CONTEXT_MENU, [this, showMenu](wxDataViewEvent& event) {
+    // The row the menu is asked for (under the pointer, or the focused one)
+    // is selected first, unless it is among the selected rows already.
+    const long row = event.GetItem().IsOk() ? GetRowOf(event.GetItem()) : -1;
+    if (row >= 0 && !IsSelected(event.GetItem())) SelectRow(row);
+    showMenu();
+  });
 }
 
 BaseListCtrl::~BaseListCtrl() {

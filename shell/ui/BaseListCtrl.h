@@ -17,6 +17,7 @@
 //   m_list->SetItemCount(m_list->GetRowCount());
 //   m_list->SelectRow(index);
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,10 @@ public:
   // (selected first, as a right click on it is), opened at that row; with no
   // focused row, the list's own menu at its top left corner.
   void ShowContextMenuFromKeys();
+  // Shows the owner's context menu for a right click or the menu keys, the
+  // row it is asked for selected first (a row among the selected ones keeps
+  // the selection as it is).
+  void BindContextMenu(std::function<void()> showMenu);
 
 private:
   wxDataViewColumn* FindColumnByIndex(int index) const;

@@ -1,6 +1,7 @@
 // The company form's dialogs driven without showing them: built, initialised,
 // filled and confirmed as a user would, on a throwaway database.
 #include <memory>
+#include <utility>
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
@@ -159,6 +160,78 @@ TEST_F(CompanyDialogsGui, AddressDialogRefusesAnOverlongHandMadeBlockAndKeepsIt)
   auto* recorded = dynamic_cast<Invoice::Address*>(changes.Find(dialog.GetObjectId()));
   ASSERT_TRUE(recorded);
   EXPECT_EQ(recorded->GetDisplayBox(), typed.substr(0, 400));
+}
+
+// The account dialog's load takes the account as the change set holds it
+// (edited, not yet stored) and shows its client's name.
+TEST_F(CompanyDialogsGui, TheAccountDialogLoadsTheAccountAsTheChangeSetHoldsIt) {
+  const int company = StoreCompany(L"Brenner");
+  const int stored = StoreAccount(L"Giro", company);
+  ChangeSet changes;
+  Invoice::Account edited(stored);
+  edited.SetName(L"Giro renamed");
+  changes.Update(edited);
+  AccountDlg dialog(&changes, stored, 0, nullptr);
+  dialog.LoadAccount();
+  EXPECT_EQ(Find<wxTextCtrl>(&dialog, AccountDlg::kName)->GetValue(), L"Giro renamed");
+  EXPECT_EQ(Find<wxTextCtrl>(&dialog, AccountDlg::kCompany)->GetValue(), L"Brenner");
+  EXPECT_EQ(dialog.GetCompanyId(), company);
+}
+
+// The address dialog's lists and load, each by its own operation: the
+// captions in use, the countries, the address as the change set holds it,
+// and the cities and states of the country typed, the typed text kept.
+TEST_F(CompanyDialogsGui, TheAddressDialogFillsItsListsAndLoadsTheAddress) {
+  const int company = StoreCompany(L"Brenner");
+  Invoice::Address home;
+  home.SetName(L"Home");
+  home.SetCompanyId(company);
+  StoreObject(home);
+  Invoice::Address office;
+  office.SetName(L"Office");
+  office.SetAddressLine1(L"Main Street 1");
+  office.SetCountry(L"Slovenia");
+  office.SetCompanyId(company);
+  const int officeId = StoreObject(office);
+  Invoice::Country slovenia;
+  slovenia.SetName(L"Slovenia");
+  const int countryId = StoreObject(slovenia);
+  for (const auto& [name, kind] : {std::pair{L"Ljubljana", 0}, std::pair{L"Osrednja", 1}}) {
+    Invoice::CountryRef ref;
+    ref.SetName(name);
+    ref.SetRefType(kind);
+    ref.SetCountryId(countryId);
+    StoreObject(ref);
+  }
+  ChangeSet changes;
+  Invoice::Address edited(officeId);
+  edited.SetAddressLine1(L"Main Street 9");
+  changes.Update(edited);
+
+  CAddressDlg dialog(&changes, officeId, company, nullptr);
+  auto* captions = Find<wxComboBox>(&dialog, CAddressDlg::kCaption);
+  auto* countries = Find<wxComboBox>(&dialog, CAddressDlg::kCountry);
+  auto* cities = Find<wxComboBox>(&dialog, CAddressDlg::kCity);
+  auto* states = Find<wxComboBox>(&dialog, CAddressDlg::kState);
+  dialog.FillCaptionCombo();
+  ASSERT_EQ(captions->GetCount(), 2u);
+  EXPECT_EQ(captions->GetString(0), L"Home");
+  EXPECT_EQ(captions->GetString(1), L"Office");
+  dialog.FillCountryCombo();
+  ASSERT_EQ(countries->GetCount(), 1u);
+  EXPECT_EQ(countries->GetString(0), L"Slovenia");
+  dialog.LoadAddress();
+  EXPECT_EQ(captions->GetValue(), L"Office");
+  EXPECT_EQ(Find<wxTextCtrl>(&dialog, CAddressDlg::kLine1)->GetValue(), L"Main Street 9");
+  EXPECT_EQ(countries->GetValue(), L"Slovenia");
+  cities->ChangeValue(L"Kranj");
+  dialog.FillCityCombo();
+  dialog.FillStateCombo();
+  ASSERT_EQ(cities->GetCount(), 1u);
+  EXPECT_EQ(cities->GetString(0), L"Ljubljana");
+  EXPECT_EQ(cities->GetValue(), L"Kranj");
+  ASSERT_EQ(states->GetCount(), 1u);
+  EXPECT_EQ(states->GetString(0), L"Osrednja");
 }
 
 TEST_F(CompanyDialogsGui, AddressDialogComposesAsTheUserTypesAndOffersTheCountrysCities) {

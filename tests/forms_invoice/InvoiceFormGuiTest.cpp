@@ -433,6 +433,52 @@ TEST_F(InvoiceFormGui, NewOutgoingInvoiceIsFilledSavedAndPrinted) {
 
 // The invoice window has its icon, small and large, as the other forms'
 // windows have theirs.
+// The header's lists through the form's own operations: each fills its
+// list and selects the value given, and a choice in the list of a side
+// takes effect there.
+TEST_F(InvoiceFormGui, TheHeaderListsFillAndChooseThroughTheFormsOperations) {
+  InvoiceFrame* frame = Open(0, m_clientId);
+  ASSERT_TRUE(frame);
+  InvoiceForm* form = frame->GetForm();
+  auto* toAddresses = dynamic_cast<wxChoice*>(form->FindWindow(InvoiceForm::kToAddresses));
+  auto* toAddress = dynamic_cast<wxTextCtrl*>(form->FindWindow(InvoiceForm::kToAddress));
+  form->FillToAddresses(m_storeId);
+  EXPECT_EQ(toAddresses->GetString(0), L"I'll enter it my self");
+  EXPECT_EQ(toAddresses->GetStringSelection(), L"Store");
+  EXPECT_EQ(toAddress->GetValue(), kStoreBox);
+  EXPECT_FALSE(toAddress->IsEditable());
+  frame->SetModified(false);
+  toAddresses->SetSelection(0);
+  form->OnToAddressChosen();
+  EXPECT_EQ(toAddress->GetValue(), kStoreBox);  // the block stays, to be typed in
+  EXPECT_TRUE(toAddress->IsEditable());
+  EXPECT_TRUE(frame->IsModified());
+
+  auto* fromAddresses = dynamic_cast<wxChoice*>(form->FindWindow(InvoiceForm::kFromAddresses));
+  form->FillFromAddresses(0);  // my company has no addresses
+  EXPECT_EQ(fromAddresses->GetCount(), 1u);
+  EXPECT_EQ(fromAddresses->GetSelection(), 0);
+
+  auto* days = dynamic_cast<wxChoice*>(form->FindWindow(InvoiceForm::kDays));
+  form->FillDaysConditions(30);
+  EXPECT_EQ(days->GetStringSelection(), L"Thirty days");
+  form->FillDaysConditions(45);
+  EXPECT_EQ(days->GetSelection(), wxNOT_FOUND);
+  auto* templates = dynamic_cast<wxChoice*>(form->FindWindow(InvoiceForm::kTemplate));
+  form->FillTemplates(m_fancyTemplateId);
+  EXPECT_EQ(templates->GetStringSelection(), L"Fancy");
+  form->FillTemplates(0);
+  EXPECT_EQ(templates->GetStringSelection(), L"Default");
+
+  auto* mine = dynamic_cast<wxChoice*>(form->FindWindow(InvoiceForm::kFromMyCompany));
+  mine->SetSelection(wxNOT_FOUND);
+  form->OnFromCompanyChosen();
+  EXPECT_EQ(form->GetHeader().from.companyId, 0);
+  mine->SetSelection(0);
+  form->OnFromCompanyChosen();
+  EXPECT_EQ(form->GetHeader().from.companyId, m_myCompanyId);
+}
+
 TEST_F(InvoiceFormGui, TheFrameHasItsIcon) {
   InvoiceFrame* frame = Open(0);
   ASSERT_TRUE(frame);
@@ -617,7 +663,7 @@ TEST_F(InvoiceFormGui, DeletingAsksOnceAndGivesTheStockBackWhenSaved) {
     return static_cast<int>(form->GetMenuDeleteId());
   });
   m_messages.QueueAnswer(platform::IDYES);
-  form->ShowLinesMenu();
+  form->OnContextMenu();
   popup_menu::SetTrackHandler(nullptr);
   EXPECT_EQ(form->GetGrid()->GetItemCount(), 1u);
   EXPECT_TRUE(frame->IsModified());

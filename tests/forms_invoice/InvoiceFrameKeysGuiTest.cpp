@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include <gtk/gtk.h>
@@ -20,6 +21,7 @@
 #include "common/ui/DocTemplate.h"
 #include "common/ui/Document.h"
 #include "common/ui/FocusFrame.h"
+#include "common/ui/popup_menu.h"
 #include "forms/invoice/InvoiceForm.h"
 #include "forms/invoice/InvoiceFormDialogs.h"
 #include "forms/invoice/InvoiceFrame.h"
@@ -356,6 +358,65 @@ TEST_F(InvoiceFrameKeysGui, TheDeleteKeyInTheLinesDeletesTheSelectedLine) {
   EXPECT_EQ(m_messages.Shown()[0].text.find(L"Are you sure"), 0u) << m_messages.Shown()[0].text;
   EXPECT_EQ(wxGetTopLevelParent(m_messages.Shown()[0].owner), frame);
   EXPECT_TRUE(WaitFor([&] { return grid->GetRowCount() == 0; }));
+}
+
+// The lines' context menu: the Menu key and Shift+F10 open it at the
+// focused line, wherever the pointer rests; the right button opens it at the
+// pointer, on the line clicked, selected first.
+TEST_F(InvoiceFrameKeysGui, TheLinesMenuOpensAtTheFocusedLineFromTheKeysAndAtThePointerFromTheMouse) {
+  InvoiceFrame* frame = OpenWithOneLine();
+  ASSERT_TRUE(frame);
+  InvoiceForm* form = frame->GetForm();
+  wxCommandEvent command(wxEVT_MENU, InvoiceForm::ID_NEW_LINE);
+  command.SetEventObject(frame);
+  frame->ProcessWindowEvent(command);
+  InvoiceLinesList* grid = form->GetGrid();
+  ASSERT_EQ(grid->GetRowCount(), 2u);
+  grid->SelectRow(0);
+  grid->SetFocus();
+  ASSERT_TRUE(WaitFor([&] {
+    for (wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent())
+      if (w == grid) return true;
+    return false;
+  }));
+  struct Asked {
+    std::vector<long> selected;
+    std::optional<wxPoint> place;  // none: at the pointer
+    bool properties = false;       // "Properties" offered
+  };
+  std::vector<Asked> asked;
+  popup_menu::SetTrackHandler([&](const popup_menu& menu, wxWindow*, bool) {
+    asked.push_back({grid->GetSelectedRows(), popup_menu::GetKeyboardPlace(),
+                     menu.IsItemEnabled(form->GetMenuPropertiesId())});
+    return 0;
+  });
+  struct ResetTrack {
+    ~ResetTrack() { popup_menu::SetTrackHandler(nullptr); }
+  } reset;
+  auto rowOnScreen = [&](long row) {
+    const auto* model = static_cast<const wxDataViewVirtualListModel*>(grid->GetModel());
+    const wxRect rect = grid->GetItemRect(model->GetItem(static_cast<unsigned>(row)));
+    return wxRect(grid->ClientToScreen(rect.GetPosition()), rect.GetSize());
+  };
+
+  wxUIActionSimulator input;
+  input.MouseMove(frame->GetScreenRect().GetTopRight() + wxPoint(-20, 60));
+  input.Char(WXK_DOWN);
+  ASSERT_TRUE(WaitFor([&] { return grid->GetSelectedRows() == std::vector<long>{1}; }));
+  input.Char(WXK_F10, wxMOD_SHIFT);
+  ASSERT_TRUE(WaitFor([&] { return asked.size() == 1; }));
+  EXPECT_EQ(asked[0].selected, std::vector<long>{1});
+  EXPECT_TRUE(asked[0].properties);
+  ASSERT_TRUE(asked[0].place);
+  EXPECT_TRUE(rowOnScreen(1).Contains(*asked[0].place)) << asked[0].place->x << "," << asked[0].place->y;
+
+  const wxRect first = rowOnScreen(0);
+  input.MouseMove(first.GetPosition() + wxPoint(first.width / 4, first.height / 2));
+  PumpFor(50);
+  input.MouseClick(wxMOUSE_BTN_RIGHT);
+  ASSERT_TRUE(WaitFor([&] { return asked.size() == 2; })) << "no menu for the right button";
+  EXPECT_EQ(asked[1].selected, std::vector<long>{0});
+  EXPECT_FALSE(asked[1].place) << "a right click opens the menu at the pointer";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "forms/items/ItemDependencyDlg.h"
 #include "forms/items/ItemDependencyDlgLauncher.h"
 #include "forms/items/ItemGroupsDlg.h"
+#include "tests/support/GuiEvents.h"
 #include "common/ui/AmountFormat.h"
 #include "common/ui/CBaseEdit.h"
 
@@ -121,11 +122,50 @@ TEST_F(ItemDialogsGuiTest, TheChooserSelectsTheGroupItOpensOnAndRootMeansNoGroup
   WhenModal<ItemGroupsDlg>([food, bakery](ItemGroupsDlg& dialog) {
     EXPECT_FALSE(dialog.FindEntry(food).IsOk());
     EXPECT_FALSE(dialog.FindEntry(bakery).IsOk());
-    EXPECT_FALSE(dialog.GetTree()->GetSelection().IsOk());
+    EXPECT_FALSE(dialog.GetChosenEntry().IsOk());
     dialog.OnCancel();
   });
   ItemGroupsDlg parentChooser(0, nullptr, food);
   EXPECT_EQ(parentChooser.DoModal(), platform::IDCANCEL);
+}
+
+// As the user sees it, shown and idle: no group, or one without an entry,
+// opens with nothing chosen and "Choose" greyed; a group with an entry
+// opens on it with "Choose" ready.
+TEST_F(ItemDialogsGuiTest, TheShownChooserOpensOnNothingForNoGroupOrAGroupWithoutAnEntry) {
+  int food = 0;
+  Committed([&] { food = NewGroup(L"Food").GetId(); });
+  struct Case {
+    int32_t initial;
+    const wchar_t* chosen;  // null: nothing
+  };
+  for (const Case& c : {Case{0, nullptr}, Case{food + 1000, nullptr}, Case{food, L"Food"}}) {
+    SCOPED_TRACE(c.initial);
+    WhenModal<ItemGroupsDlg>([c](ItemGroupsDlg& dialog) {
+      // The tree's own idle processing has run on the shown dialog (an idle
+      // event reaches a window after its own idle work), and "Choose" has
+      // been updated after it.
+      int idles = 0;
+      dialog.GetTree()->Bind(wxEVT_IDLE, [&idles](wxIdleEvent& event) {
+        ++idles;
+        event.Skip();
+      });
+      ASSERT_TRUE(corvane::test::WaitFor([&] { return dialog.IsShownOnScreen() && idles >= 2; }));
+      const wxTreeItemId chosen = dialog.GetChosenEntry();
+      wxWindow* choose = dialog.FindWindow(platform::IDOK);
+      if (c.chosen) {
+        ASSERT_TRUE(chosen.IsOk());
+        EXPECT_EQ(dialog.GetTree()->GetItemText(chosen), c.chosen);
+        EXPECT_TRUE(choose->IsEnabled());
+      } else {
+        EXPECT_FALSE(chosen.IsOk()) << dialog.GetTree()->GetItemText(chosen);
+        EXPECT_FALSE(choose->IsEnabled());
+      }
+      dialog.OnCancel();
+    });
+    ItemGroupsDlg chooser(c.initial, nullptr);
+    EXPECT_EQ(chooser.DoModal(), platform::IDCANCEL);
+  }
 }
 
 }  // namespace

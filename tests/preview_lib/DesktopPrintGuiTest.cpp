@@ -171,6 +171,35 @@ TEST_F(DesktopPrint, AnInvoiceReachesTheQueueOnA4UnderItsTitleWithEveryLine) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << " missing from\n" << text;
 }
 
+// "Pages: 2" on a one-page invoice: the user is told so, over the frame, and
+// nothing reaches the queue; printed again with every page, the queue gets
+// that one job only.
+TEST_F(DesktopPrint, APageRangeThatNamesNoPageOfTheInvoiceIsToldAndSendsNothing) {
+  InvoiceFrame* frame = Show(u"Outcome Invoice 0046/24", 3, 5);
+  ASSERT_TRUE(frame);
+  {
+    PrintDialogUse use = Use();
+    use.firstPage = 2;
+    use.lastPage = 2;
+    AnswerDesktopPrintDialog answer(use);
+    frame->GetActiveView()->OnFilePrint();
+    ASSERT_TRUE(answer.Seen().ready) << answer.Seen().failure;
+  }
+  ASSERT_EQ(m_boxes.Shown().size(), 1u);
+  const platform::ShownMessage& box = m_boxes.Shown()[0];
+  EXPECT_EQ(box.text, L"The page range names no page of the invoice, which has 1 page. Nothing was printed.");
+  EXPECT_EQ(box.caption, L"Corvane Preview");
+  EXPECT_EQ(box.style, platform::MB_OK | platform::MB_ICONINFORMATION);
+  EXPECT_EQ(box.owner, frame);
+
+  AnswerDesktopPrintDialog answer(Use());
+  frame->GetActiveView()->OnFilePrint();
+  ASSERT_TRUE(answer.Seen().ready) << answer.Seen().failure;
+  const TestPrintQueue::Job job = NewJob();  // the queue's only new job
+  EXPECT_EQ(corvane::test::PdfPageCount(job.document), 1);
+  EXPECT_EQ(m_boxes.Shown().size(), 1u);
+}
+
 TEST_F(DesktopPrint, LinesTheTemplateCannotHoldAreToldBeforeAnythingIsSent) {
   // 32 lines on a template with room for 24.
   InvoiceFrame* frame = Show(u"Outcome Invoice 0043/24", 32, 24);

@@ -2,10 +2,14 @@
 // splitter dragged, the tree's first steps, the key lights.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include <wx/splitter.h>
 #include <wx/statusbr.h>
 #include <wx/uiaction.h>
 
+#include "common/ui/popup_menu.h"
 #include "shell/CItemsView.h"
 #include "shell/CLeftView.h"
 #include "shell/CMainFrame.h"
@@ -110,6 +114,69 @@ TEST_F(MainWindowKeysGuiTest, AClickOnTheFirstNodeShowsItsList) {
   EXPECT_TRUE(corvane::test::WaitFor(
       [&] { return dynamic_cast<CItemsView*>(MainFrame()->GetRightView()) != nullptr; }));
   EXPECT_EQ(tree->GetPaneKind(), navigation::kInventory);
+}
+
+// The Menu key and Shift+F10 open the tree's context menu at the selected
+// node, wherever the pointer rests; the right button opens it at the pointer
+// (on the node clicked, selected first).
+TEST_F(MainWindowKeysGuiTest, TheTreesMenuOpensAtTheSelectedNodeFromTheKeys) {
+  ASSERT_EQ(Start(), Result::Started);
+  MainFrame()->Raise();
+  ASSERT_TRUE(corvane::test::WaitFor([&] { return MainFrame()->IsActive(); }));
+  CLeftView* tree = Tree();
+  ASSERT_TRUE(corvane::test::WaitFor([&] { return wxWindow::FindFocus() == tree; }));
+  struct Asked {
+    wxTreeItemId selected;
+    std::optional<wxPoint> place;  // none: at the pointer
+  };
+  std::vector<Asked> asked;
+  popup_menu::SetTrackHandler([&](const popup_menu&, wxWindow*, bool) {
+    asked.push_back({tree->GetSelection(), popup_menu::GetKeyboardPlace()});
+    return 0;
+  });
+  struct ResetTrack {
+    ~ResetTrack() { popup_menu::SetTrackHandler(nullptr); }
+  } reset;
+  auto labelOnScreen = [&](const wxTreeItemId& node) {
+    wxRect label;
+    EXPECT_TRUE(tree->GetBoundingRect(node, label, true));
+    return wxRect(tree->ClientToScreen(label.GetPosition()), label.GetSize());
+  };
+
+  wxUIActionSimulator input;
+  // The pointer rests at the other end of the window.
+  input.MouseMove(MainFrame()->GetScreenRect().GetBottomRight() - wxPoint(20, 20));
+  const wxTreeItemId clients = tree->FindRoot(navigation::kClients);
+  input.Char(WXK_DOWN);
+  input.Char(WXK_DOWN);
+  ASSERT_TRUE(corvane::test::WaitFor([&] { return tree->GetSelection() == clients; }));
+  input.Char(WXK_F10, wxMOD_SHIFT);
+  ASSERT_TRUE(corvane::test::WaitFor([&] { return asked.size() == 1; }));
+  EXPECT_EQ(asked[0].selected, clients);
+  ASSERT_TRUE(asked[0].place);
+  EXPECT_TRUE(labelOnScreen(clients).Contains(*asked[0].place))
+      << asked[0].place->x << "," << asked[0].place->y;
+
+  const wxTreeItemId finance = tree->FindRoot(navigation::kFinanceInfo);
+  input.Char(WXK_DOWN);
+  input.Char(WXK_DOWN);
+  ASSERT_TRUE(corvane::test::WaitFor([&] { return tree->GetSelection() == finance; }));
+  input.Char(WXK_MENU);
+  ASSERT_TRUE(corvane::test::WaitFor([&] { return asked.size() == 2; }));
+  EXPECT_EQ(asked[1].selected, finance);
+  ASSERT_TRUE(asked[1].place);
+  EXPECT_TRUE(labelOnScreen(finance).Contains(*asked[1].place))
+      << asked[1].place->x << "," << asked[1].place->y;
+
+  const wxTreeItemId invoices = tree->GetInvoicesNode();
+  const wxRect label = labelOnScreen(invoices);
+  input.MouseMove(label.GetPosition() + wxPoint(label.width / 2, label.height / 2));
+  corvane::test::PumpFor(50);
+  input.MouseClick(wxMOUSE_BTN_RIGHT);
+  ASSERT_TRUE(corvane::test::WaitFor([&] { return asked.size() == 3; }));
+  EXPECT_EQ(asked[2].selected, invoices);
+  EXPECT_FALSE(asked[2].place) << "a right click opens the menu at the pointer";
+  EXPECT_FALSE(popup_menu::GetKeyboardPlace());
 }
 
 // The key indicators of the status bar: with the keyboard's scroll lock

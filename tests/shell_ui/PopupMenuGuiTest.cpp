@@ -4,6 +4,8 @@
 
 #include <dlfcn.h>
 
+#include <optional>
+
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/timer.h>
@@ -111,4 +113,28 @@ TEST(PopupMenuGuiTest, ADismissedMenuAnswersZero) {
   EXPECT_EQ(chosen, 0);
   frame->Destroy();
   wxYield();
+}
+
+// A menu asked for from the keys opens one character in from the left of
+// the focused node, row or card and at its middle, inside the control.
+TEST(PopupMenuGuiTest, AMenuFromTheKeysOpensBesideTheFocusedThingInsideTheControl) {
+  struct Case {
+    const char* what;
+    std::optional<wxRect> focused;
+    wxSize client;
+    wxPoint place;
+  };
+  const Case cases[] = {
+      {"nothing focused: the top corner", std::nullopt, wxSize(200, 100), wxPoint(15, 15)},
+      {"a row", wxRect(0, 40, 200, 20), wxSize(200, 100), wxPoint(15, 50)},
+      {"a node's label", wxRect(38, 22, 60, 18), wxSize(200, 300), wxPoint(53, 31)},
+      {"a card reaching below the view", wxRect(30, 10, 250, 300), wxSize(200, 100), wxPoint(45, 99)},
+      {"a card scrolled up out of view", wxRect(-50, -400, 100, 200), wxSize(200, 100), wxPoint(0, 0)},
+      {"a row right of the view", wxRect(250, 40, 50, 20), wxSize(200, 100), wxPoint(199, 50)},
+      {"a control of no size", std::nullopt, wxSize(0, 0), wxPoint(0, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(KeyboardMenuPoint(c.focused, c.client, 15), c.place);
+  }
 }
