@@ -105,12 +105,20 @@ void PrintTemplate(CPlandelView& view, wxWindow* parent, const std::wstring& doc
     return;
   }
   std::wstring reason;
-  if (platform::gdi::PrintWithDialog(parent, platform::gdi::PrintDialogChoices{},
-                                     TemplatePrintJob(view, documentName),
-                                     &reason) == platform::gdi::PrintDialogResult::Failed) {
-    if (parent) parent->Raise();
-    platform::ShowMessageBox(L"The template could not be printed.\n" + platform::gdi::PrinterFailureAdvice(reason),
-                             kAppTitle, platform::MB_OK | platform::MB_ICONERROR, parent);
+  const platform::gdi::PrintJob job = TemplatePrintJob(view, documentName);
+  switch (platform::gdi::PrintWithDialog(parent, platform::gdi::PrintDialogChoices{}, job, &reason)) {
+    case platform::gdi::PrintDialogResult::Failed:
+      if (parent) parent->Raise();
+      platform::ShowMessageBox(L"The template could not be printed.\n" + platform::gdi::PrinterFailureAdvice(reason),
+                               kAppTitle, platform::MB_OK | platform::MB_ICONERROR, parent);
+      break;
+    case platform::gdi::PrintDialogResult::NoPageChosen:
+      if (parent) parent->Raise();
+      platform::ShowMessageBox(platform::gdi::NoPageChosenText(L"template", job.pageCount), kAppTitle,
+                               platform::MB_OK | platform::MB_ICONINFORMATION, parent);
+      break;
+    default:
+      break;
   }
 }
 

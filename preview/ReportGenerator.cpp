@@ -327,8 +327,7 @@ std::wstring CReportGenerator::PrintFailureText(const std::wstring& reason) {
 }
 
 std::wstring CReportGenerator::NoPageChosenText(int32_t pageCount) {
-  const std::wstring pages = std::to_wstring(pageCount) + (pageCount == 1 ? L" page" : L" pages");
-  return L"The page range names no page of the invoice, which has " + pages + L". Nothing was printed.";
+  return platform::gdi::NoPageChosenText(L"invoice", pageCount);
 }
 
 int32_t CReportGenerator::GetObjectCount(int32_t page) const {

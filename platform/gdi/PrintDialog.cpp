@@ -309,6 +309,11 @@ PrintDialogResult PrintWithDialog(wxWindow* parent, const PrintDialogChoices& ch
   return PrintThroughSystem(parent, choices, job, failure);
 }
 
+std::wstring NoPageChosenText(const std::wstring& document, int32_t pageCount) {
+  const std::wstring pages = std::to_wstring(pageCount) + (pageCount == 1 ? L" page" : L" pages");
+  return L"The page range names no page of the " + document + L", which has " + pages + L". Nothing was printed.";
+}
+
 std::wstring PrinterFailureAdvice(const std::wstring& reason) {
   std::wstring text =
       L"The printer could not be reached. Check that it is switched on and connected, and that the "

@@ -74,6 +74,10 @@ GtkWidget* ShownSystemPrintDialog();
 // system's reason when there is one.
 std::wstring PrinterFailureAdvice(const std::wstring& reason);
 
+// What the user is told when the page range chosen names none of the pages
+// of the document ("invoice", "template"), which has `pageCount` of them.
+std::wstring NoPageChosenText(const std::wstring& document, int32_t pageCount);
+
 // Where a page laid out for one paper lands on the paper the user chose
 // (sizes in points, the chosen paper as oriented, its printable area inside
 // the margins): at the paper's corner and full size when it fits on the

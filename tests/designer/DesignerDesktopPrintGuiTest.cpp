@@ -56,4 +56,49 @@ TEST(DesignerDesktopPrint, AJobIsNamedAfterTheTemplateFile) {
   alarm(0);
 }
 
+// "Pages: 2" on the template's one page: the user is told so and nothing
+// reaches the queue; printed again with every page, the queue gets that one
+// job only.
+TEST(DesignerDesktopPrint, APageRangeThatNamesNoPageIsToldAndSendsNothing) {
+  TestPrintQueue queue;
+  ASSERT_TRUE(queue.Started()) << queue.Failure();
+  alarm(240);  // no dialog may hold the run up for good
+  corvane::test::TempDir dir;
+  const std::filesystem::path zlt = dir / "one-page.zlt";
+  TemplateFile file;
+  file.AddItem(template_items::LabelItem(L"Only page", template_items::InchRect{1.0, 1.0, 4.0, 1.4}));
+  file.Save(zlt);
+
+  platform::MessageBoxRecorder boxes;
+  CPlandelApp app;
+  ASSERT_TRUE(app.InitInstance(zlt.wstring()));
+  Pump();
+  PrintDialogUse use;
+  use.printer = TestPrintQueue::kQueueName;
+  {
+    PrintDialogUse range = use;
+    range.firstPage = 2;
+    range.lastPage = 2;
+    AnswerDesktopPrintDialog answer(range);
+    Command(app.GetMainFrame(), ID_FILE_PRINT);
+    ASSERT_TRUE(answer.Seen().ready) << answer.Seen().failure;
+  }
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, L"The page range names no page of the template, which has 1 page. Nothing was printed.");
+  EXPECT_EQ(boxes.Shown()[0].caption, L"CorvanDesigner");
+  EXPECT_EQ(boxes.Shown()[0].style, platform::MB_OK | platform::MB_ICONINFORMATION);
+  EXPECT_TRUE(queue.Jobs().empty());
+
+  AnswerDesktopPrintDialog answer(use);
+  Command(app.GetMainFrame(), ID_FILE_PRINT);
+  ASSERT_TRUE(answer.Seen().ready) << answer.Seen().failure;
+  const auto jobs = queue.WaitForJobs(1, std::chrono::seconds(30));
+  ASSERT_TRUE(jobs);
+  ASSERT_EQ(jobs->size(), 1u);  // the refused range sent nothing
+  EXPECT_NE(corvane::test::PdfTextOf(jobs->front().document).find("Only page"), std::string::npos);
+  EXPECT_EQ(boxes.Shown().size(), 1u);
+  CloseAndWait(app);
+  alarm(0);
+}
+
 }  // namespace
