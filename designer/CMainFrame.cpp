@@ -361,8 +361,6 @@ void CMainFrame::GivePin(CPinDockBar* bar, wxAuiFloatingFrame* floating) {
   wxAuiManager& inner = floating->GetAuiManager();
   wxAuiPaneInfo& pane = inner.GetPane(bar);
   if (!pane.IsOk() || pane.HasCaption()) return;
-  // Dragged by either caption over an edge of this frame, it docks there.
-  m_aui.FollowFloatingFrame(bar, floating);
   pane.CaptionVisible(true).Caption(bar->GetCaption()).PinButton(true).CloseButton(false).MaximizeButton(false)
       .Floatable(false).Movable(false);
   inner.Bind(wxEVT_AUI_PANE_BUTTON, [this, bar](wxAuiManagerEvent& event) {

@@ -1,10 +1,12 @@
 #include "designer/bars/BarDockingManager.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
+#include "designer/bars/FloatingPlacement.h"
 #include "platform/WindowMapping.h"
 
 namespace designer {
@@ -39,7 +41,11 @@ private:
 }  // namespace
 
 wxAuiFloatingFrame* BarDockingManager::CreateFloatingFrame(wxWindow* parent, const wxAuiPaneInfo& pane) {
-  return new BarFloatingFrame(parent, this, pane);
+  auto* frame = new BarFloatingFrame(parent, this, pane);
+  // From its first move on: GTK reports the frame's first positions as it
+  // goes to the screen.
+  FollowFloatingFrame(pane.window, frame);
+  return frame;
 }
 
 void BarDockingManager::ShowHint(const wxRect& rect) {
@@ -54,9 +60,18 @@ void BarDockingManager::HideHint() {
 
 void BarDockingManager::FollowFloatingFrame(wxWindow* pane, wxAuiFloatingFrame* frame) {
   wxWeakRef<wxWindow> bar(pane);
-  // The frame's own following of its moves is replaced, not doubled.
-  frame->Bind(wxEVT_MOVE, [this, bar](wxMoveEvent&) {
-    if (bar) OnFrameMoved(bar.get());
+  auto placement = std::make_shared<FloatingPlacement>();
+  // The frame's own following of its moves and sizes is replaced, not
+  // doubled.
+  frame->Bind(wxEVT_MOVE, [this, bar, placement](wxMoveEvent&) {
+    if (bar) OnFrameMoved(bar.get(), *placement);
+  });
+  frame->Bind(wxEVT_SIZE, [this, bar, placement](wxSizeEvent&) {
+    if (!bar) return;
+    wxAuiPaneInfo& info = GetPane(bar.get());
+    if (!info.IsOk() || !info.IsFloating() || !info.frame) return;
+    info.floating_size = info.frame->GetSize();
+    KeepFloatingPosition(info, *placement);
   });
   frame->Bind(wxEVT_IDLE, [this, bar](wxIdleEvent& event) {
     event.Skip();
@@ -74,12 +89,19 @@ void BarDockingManager::FollowFloatingFrame(wxWindow* pane, wxAuiFloatingFrame* 
   });
 }
 
-void BarDockingManager::OnFrameMoved(wxWindow* pane) {
+void BarDockingManager::KeepFloatingPosition(wxAuiPaneInfo& info, FloatingPlacement& placement) {
+  const wxPoint at = info.frame->GetPosition();
+  const wxWindow* owner = info.frame->GetParent();
+  const bool closing = info.frame->IsBeingDeleted() || (owner && owner->IsBeingDeleted());
+  if (placement.Remember({{at.x, at.y}, platform::IsMapped(info.frame), closing})) info.floating_pos = at;
+}
+
+void BarDockingManager::OnFrameMoved(wxWindow* pane, FloatingPlacement& placement) {
   wxAuiPaneInfo& info = GetPane(pane);
   if (!info.IsOk() || !info.IsFloating() || !info.frame) return;
-  // A frame placed by the program, not dragged.
+  // A frame placed by the program or the window manager, not dragged.
   if (!wxGetMouseState().LeftIsDown()) {
-    info.floating_pos = info.frame->GetPosition();
+    KeepFloatingPosition(info, placement);
     return;
   }
   if (m_moving != pane) {

@@ -7,6 +7,8 @@
 // drag, or one whose moves arrive coarsely, showed no hint and never docked.
 // Here every move of a floating frame while the left button is down shows
 // the docking hint under the pointer, and the release docks the bar there.
+// Of the positions the frame reports otherwise, the layout keeps only those
+// where the frame shows (see FloatingPlacement).
 
 #include <wx/aui/framemanager.h>
 // (after the manager, which it needs)
@@ -14,11 +16,10 @@
 
 namespace designer {
 
+class FloatingPlacement;
+
 class BarDockingManager : public wxAuiManager {
 public:
-  // Follows the moves of a bar's floating frame (once per frame).
-  void FollowFloatingFrame(wxWindow* pane, wxAuiFloatingFrame* frame);
-
   // Sizes the dock holding the docked pane so that the pane's window is as
   // wide (left and right docks) or as high (top and bottom docks) as asked.
   void SetPaneDepth(wxWindow* pane, int depth);
@@ -36,7 +37,12 @@ public:
   wxAuiFloatingFrame* CreateFloatingFrame(wxWindow* parent, const wxAuiPaneInfo& pane) override;
 
 private:
-  void OnFrameMoved(wxWindow* pane);
+  // Follows the moves and sizes of a bar's floating frame (once per frame).
+  void FollowFloatingFrame(wxWindow* pane, wxAuiFloatingFrame* frame);
+  void OnFrameMoved(wxWindow* pane, FloatingPlacement& placement);
+  // Keeps the floating frame's position for the layout when it is where
+  // the frame shows.
+  void KeepFloatingPosition(wxAuiPaneInfo& info, FloatingPlacement& placement);
   void FinishMove(wxWindow* pane);
 
   wxRect m_hint;

@@ -1,7 +1,7 @@
 // The designer's bars under Xvfb: the tool box's outlook bar turning a click
 // into a tool code, the property bar editing an entity through the property
 // tree with undo, floating and docking a bar, parking it on an auto-hide bar
-// and finding the bars as they were after a restart.
+// and finding the bars as they were after a restart, a floating bar too.
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
@@ -21,7 +21,9 @@
 #include "designer/bars/CAutoHideBar.h"
 #include "designer/bars/CDiagramPropertyBar.h"
 #include "designer/bars/CDrawBar.h"
+#include "GuiEvents.h"
 #include "platform/MessageBox.h"
+#include "platform/WindowMapping.h"
 #include "platform/WindowMessages.h"
 #include "template/CReportEntityBox.h"
 #include "template/CReportEntityLabel.h"
@@ -31,6 +33,7 @@
 using namespace designer;
 using designer::test::CloseAndWait;
 using designer::test::Pump;
+using corvane::test::WaitFor;
 
 namespace {
 
@@ -302,5 +305,55 @@ TEST_F(DesignerBarsGuiTest, BarsFloatDockParkAndComeBackAsTheyWere) {
   frame->UnpinBar(frame->GetToolBoxBar());
   EXPECT_TRUE(frame->GetAuiManager().GetPane(frame->GetToolBoxBar()).IsShown());
   EXPECT_EQ(frame->GetAuiManager().GetPane(frame->GetToolBoxBar()).dock_direction, wxAUI_DOCK_RIGHT);
+  CloseAndWait(app);
+}
+
+// Moves GTK reports of a floating frame that is off the screen (the program
+// ending, say) leave the stored place where the frame showed.
+TEST_F(DesignerBarsGuiTest, AFloatingToolBoxComesBackWhereItShowedNotWhereItWasUnmapped) {
+  const wxPoint shown(900, 300);
+  {
+    CPlandelApp app;
+    ASSERT_TRUE(app.InitInstance(L""));
+    CMainFrame* frame = app.GetMainFrame();
+    Pump();
+    wxAuiManager& aui = frame->GetAuiManager();
+    CDrawBar* toolBox = frame->GetToolBoxBar();
+    aui.GetPane(toolBox).Float().FloatingPosition(shown);
+    aui.Update();
+    auto* floating = dynamic_cast<wxAuiFloatingFrame*>(aui.GetPane(toolBox).frame);
+    ASSERT_TRUE(floating);
+    // Shown where it was put (a window manager reports the corner first).
+    ASSERT_TRUE(WaitFor([&] { return platform::IsMapped(floating) && floating->GetPosition() == shown; }));
+    EXPECT_EQ(aui.GetPane(toolBox).floating_pos, shown);
+
+    // Unmapped, the frame is reported at the screen's corner.
+    floating->Hide();
+    ASSERT_TRUE(WaitFor([&] { return !platform::IsMapped(floating); }));
+    floating->Move(0, 0);
+    wxMoveEvent moved(wxPoint(0, 0));
+    moved.SetEventObject(floating);
+    floating->GetEventHandler()->ProcessEvent(moved);
+    wxSizeEvent sized(floating->GetSize());
+    sized.SetEventObject(floating);
+    floating->GetEventHandler()->ProcessEvent(sized);
+    EXPECT_EQ(aui.GetPane(toolBox).floating_pos, shown);
+    CloseAndWait(app);
+  }
+  CPlandelApp app;
+  ASSERT_TRUE(app.InitInstance(L""));
+  CMainFrame* frame = app.GetMainFrame();
+  Pump();
+  wxAuiManager& aui = frame->GetAuiManager();
+  CDrawBar* toolBox = frame->GetToolBoxBar();
+  ASSERT_TRUE(aui.GetPane(toolBox).IsFloating());
+  EXPECT_EQ(aui.GetPane(toolBox).floating_pos, shown);
+  auto* floating = dynamic_cast<wxAuiFloatingFrame*>(aui.GetPane(toolBox).frame);
+  ASSERT_TRUE(floating);
+  EXPECT_TRUE(WaitFor([&] { return platform::IsMapped(floating) && floating->GetPosition() == shown; }));
+  EXPECT_EQ(aui.GetPane(toolBox).floating_pos, shown);
+  // Docked again for the tests after this one.
+  aui.GetPane(toolBox).Dock().Right();
+  aui.Update();
   CloseAndWait(app);
 }
