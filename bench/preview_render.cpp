@@ -29,7 +29,9 @@
 // invoice-20.pdf, ..., each floor's beside as .pango.pdf, .cairo.pdf,
 // .shaped.pdf and .grid.pdf).
 //
-//   preview_render [line count] [repetitions] [folder to keep the PDFs in]
+//   preview_render [line count] [repetitions] [folder to keep the PDFs in] [case]
+//
+// where case, to run one alone (for a profiler), is invoice, paged or small.
 
 #include <algorithm>
 #include <chrono>
@@ -433,6 +435,12 @@ void InvoiceRoad(const std::filesystem::path& folder, const FieldMap& data, int 
 
 // The paged road: the first page takes 40 lines, each middle page 50, the last 30.
 void PagedRoad(const std::filesystem::path& folder, int lines, int delivery, Times& times) {
+  // The lines arrive made, as an invoice's data does on the invoice road.
+  std::vector<std::wstring> texts;
+  for (int line = 0; line < lines; ++line) {
+    texts.push_back(L"Item number " + std::to_wstring(line + 1) + L"/" + std::to_wstring(delivery) + L"    " +
+                    std::to_wstring(1 + line % 12) + L" x 10.25");
+  }
   CReportGenerator report;
   const Clock::time_point start = Clock::now();
   const wchar_t* const header =
@@ -446,11 +454,6 @@ void PagedRoad(const std::filesystem::path& folder, int lines, int delivery, Tim
     grid->SetFontSize(80);
     grid->SetRect(0.6, 1.0, 7.6, 1.0 + pages[index].second / 6.0 + 0.01);
     report.AddObject(std::move(grid), index == 0 ? 0 : index);
-  }
-  std::vector<std::wstring> texts;
-  for (int line = 0; line < lines; ++line) {
-    texts.push_back(L"Item number " + std::to_wstring(line + 1) + L"/" + std::to_wstring(delivery) + L"    " +
-                    std::to_wstring(1 + line % 12) + L" x 10.25");
   }
   report.DistributeLines(L"lines", texts);
   times.load.push_back(MillisecondsSince(start));
@@ -481,7 +484,9 @@ void Print(const std::string& road, const Times& times) {
 int main(int argc, char** argv) {
   const int lines = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
   const int repetitions = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-  const bool keep = argc > 3;
+  const bool keep = argc > 3 && argv[3][0] != '\0';
+  const std::string only = argc > 4 ? argv[4] : "";
+  const auto runs = [&only](const char* name) { return only.empty() || only == name; };
   const std::filesystem::path folder =
       keep ? std::filesystem::path(argv[3])
            : std::filesystem::temp_directory_path() / ("preview_render." + std::to_string(getpid()));
@@ -493,10 +498,12 @@ int main(int argc, char** argv) {
   Times small[std::size(kSmall)];
   for (int round = 0; round < repetitions; ++round) {
     const int delivery = 10 * round;
-    WriteTemplate(folder / "invoice.zlt", lines);
-    InvoiceRoad(folder, MakeInvoice(lines, delivery + 1), lines, invoice);
-    PagedRoad(folder, lines, delivery + 2, paged);
-    for (size_t i = 0; i < std::size(kSmall); ++i) {
+    if (runs("invoice")) {
+      WriteTemplate(folder / "invoice.zlt", lines);
+      InvoiceRoad(folder, MakeInvoice(lines, delivery + 1), lines, invoice);
+    }
+    if (runs("paged")) PagedRoad(folder, lines, delivery + 2, paged);
+    for (size_t i = 0; runs("small") && i < std::size(kSmall); ++i) {
       WriteTemplate(folder / "invoice.zlt", kSmall[i]);
       InvoiceRoad(folder, MakeInvoice(kSmall[i], delivery + 3 + static_cast<int>(i)), kSmall[i], small[i]);
     }
@@ -506,9 +513,9 @@ int main(int argc, char** argv) {
   std::printf("%d invoice lines, %d runs (min / median), PDF at 600 units per inch", lines, repetitions);
   if (loadKnown) std::printf(", load average %.2f %.2f %.2f", load[0], load[1], load[2]);
   std::printf("\n");
-  Print("invoice", invoice);
-  Print("paged", paged);
-  for (size_t i = 0; i < std::size(kSmall); ++i) Print("small " + std::to_string(kSmall[i]), small[i]);
+  if (runs("invoice")) Print("invoice", invoice);
+  if (runs("paged")) Print("paged", paged);
+  for (size_t i = 0; runs("small") && i < std::size(kSmall); ++i) Print("small " + std::to_string(kSmall[i]), small[i]);
   if (keep) {
     std::printf("PDFs kept in %s\n", folder.c_str());
   } else {
