@@ -9,7 +9,7 @@ constexpr char32_t kReplacement = 0xFFFD;
 
 bool IsScalar(char32_t c) { return c < 0xD800 || (c > 0xDFFF && c <= 0x10FFFF); }
 
-void AppendUtf8(std::string& out, char32_t c) {
+void AppendCodePoint(std::string& out, char32_t c) {
   if (!IsScalar(c)) c = kReplacement;
   if (c < 0x80) {
     out += static_cast<char>(c);
@@ -58,10 +58,14 @@ std::optional<char32_t> NextUtf8(std::string_view bytes, size_t& i) {
 
 }  // namespace
 
+void AppendUtf8(std::string& out, std::wstring_view text) {
+  out.reserve(out.size() + text.size());
+  for (wchar_t ch : text) AppendCodePoint(out, static_cast<char32_t>(ch));
+}
+
 std::string ToUtf8(std::wstring_view text) {
   std::string out;
-  out.reserve(text.size());
-  for (wchar_t ch : text) AppendUtf8(out, static_cast<char32_t>(ch));
+  AppendUtf8(out, text);
   return out;
 }
 

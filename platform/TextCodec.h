@@ -15,6 +15,8 @@
 namespace platform {
 
 std::string ToUtf8(std::wstring_view text);
+// The same, appended to `out`: a buffer used again costs no allocation.
+void AppendUtf8(std::string& out, std::wstring_view text);
 
 // Strict decoding: std::nullopt when the bytes are not valid UTF-8.
 std::optional<std::wstring> DecodeUtf8(std::string_view bytes);

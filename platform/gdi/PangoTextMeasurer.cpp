@@ -48,6 +48,10 @@ struct PangoTextMeasurer::DirectShaper {
   hb_font_t* font = nullptr;  // the pango font's own
   std::vector<hb_feature_t> features;
   hb_buffer_t* buffer = hb_buffer_create();
+  // The script and language of the item shaped last, as HarfBuzz names them.
+  const PangoItem* item = nullptr;
+  hb_script_t script = HB_SCRIPT_INVALID;
+  hb_language_t language = HB_LANGUAGE_INVALID;
 
   explicit DirectShaper(PangoFont* pangoFont) : font(pango_font_get_hb_font(pangoFont)) {
     hb_feature_t found[32];
@@ -59,13 +63,17 @@ struct PangoTextMeasurer::DirectShaper {
   DirectShaper(const DirectShaper&) = delete;
   DirectShaper& operator=(const DirectShaper&) = delete;
 
-  void Shape(const PangoItem* item, const std::string& utf8, bool round, PangoGlyphString* glyphs) {
+  void Shape(const PangoItem* shaped, const std::string& utf8, bool round, PangoGlyphString* glyphs) {
+    if (shaped != item) {
+      item = shaped;
+      script = static_cast<hb_script_t>(
+          g_unicode_script_to_iso15924(static_cast<GUnicodeScript>(item->analysis.script)));
+      language = hb_language_from_string(pango_language_to_string(item->analysis.language), -1);
+    }
     hb_buffer_clear_contents(buffer);
     hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
-    hb_buffer_set_script(buffer, static_cast<hb_script_t>(g_unicode_script_to_iso15924(
-                                     static_cast<GUnicodeScript>(item->analysis.script))));
-    hb_buffer_set_language(buffer,
-                           hb_language_from_string(pango_language_to_string(item->analysis.language), -1));
+    hb_buffer_set_script(buffer, script);
+    hb_buffer_set_language(buffer, language);
     hb_buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
     hb_buffer_set_flags(buffer, static_cast<hb_buffer_flags_t>(HB_BUFFER_FLAG_BOT | HB_BUFFER_FLAG_EOT));
     hb_buffer_set_invisible_glyph(buffer, PANGO_GLYPH_EMPTY);
@@ -96,17 +104,19 @@ struct PangoTextMeasurer::DirectShaper {
   }
 };
 
-PangoTextMeasurer::Shortcut::Shortcut() = default;
+PangoTextMeasurer::Shortcut::Shortcut() : glyphs(pango_glyph_string_new()) {}
 
 PangoTextMeasurer::Shortcut::~Shortcut() {
   if (word) pango_item_free(word);
   if (signs) pango_item_free(signs);
+  pango_glyph_string_free(glyphs);
 }
 
-void PangoTextMeasurer::Shortcut::Shape(PangoItem* item, const std::string& utf8, PangoGlyphString* glyphs) {
+void PangoTextMeasurer::Shortcut::Shape(PangoItem* item, const std::string& utf8, int characters,
+                                        PangoGlyphString* glyphs) {
   item->offset = 0;
   item->length = static_cast<int>(utf8.size());
-  item->num_chars = static_cast<int>(g_utf8_strlen(utf8.data(), item->length));
+  item->num_chars = characters;
   if (direct) {
     direct->Shape(item, utf8, roundFlags != 0, glyphs);
   } else {
@@ -258,7 +268,7 @@ std::unique_ptr<PangoTextMeasurer::Shortcut> PangoTextMeasurer::MakeShortcut(con
     const std::string utf8 = text;
     PangoGlyphString* byPango = pango_glyph_string_new();
     PangoGlyphString* byFont = pango_glyph_string_new();
-    shortcut->Shape(item, utf8, byPango);
+    shortcut->Shape(item, utf8, static_cast<int>(g_utf8_strlen(utf8.data(), -1)), byPango);
     direct->Shape(item, utf8, shortcut->roundFlags != 0, byFont);
     same = SameGlyphs(byPango, byFont);
     pango_glyph_string_free(byPango);
@@ -275,15 +285,17 @@ bool PangoTextMeasurer::ShapeWithoutLayout(Shortcut& shortcut, std::wstring_view
     if (!IsPlainCharacter(c) || !shortcut.Covers(c)) return false;
     letters = letters || IsLatinLetter(c);
   }
-  const std::string utf8 = platform::ToUtf8(text);
+  std::string& utf8 = shortcut.utf8;
+  utf8.clear();
+  platform::AppendUtf8(utf8, text);
   PangoItem* item = letters ? shortcut.word : shortcut.signs;
-  PangoGlyphString* glyphs = pango_glyph_string_new();
-  shortcut.Shape(item, utf8, glyphs);
+  PangoGlyphString* glyphs = shortcut.glyphs;
+  // Plain characters are all of the Basic Multilingual Plane: one wchar_t each.
+  shortcut.Shape(item, utf8, static_cast<int>(text.size()), glyphs);
   PangoGlyphItem run{item, glyphs, 0, 0, 0};
   const bool drawable = AppendRun(&run, utf8.data(), 0.0, double(shortcut.baseline) / PANGO_SCALE, measured.runs);
   // A line's logical width in whole pixels, as a layout gives it.
   measured.width = PANGO_PIXELS_CEIL(pango_glyph_string_get_width(glyphs));
-  pango_glyph_string_free(glyphs);
   if (!drawable) {
     measured.runs.clear();
     return false;

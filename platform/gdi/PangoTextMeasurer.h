@@ -108,12 +108,18 @@ private:
     std::unique_ptr<DirectShaper> direct;  // null where pango shapes
     // Texts shaped without a layout, by every measurer of the font set-up.
     std::unordered_map<std::wstring, Measured, Hash, std::equal_to<>> shaped;
+    // Used again for every text shaped, so that shaping one allocates nothing.
+    std::string utf8;
+    PangoGlyphString* glyphs = nullptr;
 
     Shortcut();
     ~Shortcut();
+    Shortcut(const Shortcut&) = delete;
+    Shortcut& operator=(const Shortcut&) = delete;
     bool Covers(wchar_t c);
-    // Shapes the text of the item as pango would, in `glyphs`.
-    void Shape(PangoItem* item, const std::string& utf8, PangoGlyphString* glyphs);
+    // Shapes the text of the item as pango would, in `glyphs`; `characters`
+    // is the text's length in characters.
+    void Shape(PangoItem* item, const std::string& utf8, int characters, PangoGlyphString* glyphs);
   };
   // What a font is set up with, the same for every measurer on the same
   // kind of surface: kept for the process, so that each document does not

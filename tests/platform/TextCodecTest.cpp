@@ -12,6 +12,15 @@ TEST(TextCodecTest, Utf8RoundTripOfNonAsciiAndAstralText) {
   EXPECT_EQ(FromUtf8(utf8), text);
 }
 
+TEST(TextCodecTest, AppendUtf8KeepsWhatTheBufferHeldAndReplacesLoneSurrogates) {
+  std::string buffer = "Nr. ";
+  AppendUtf8(buffer, L"\u20AC 5");
+  EXPECT_EQ(buffer, "Nr. \xE2\x82\xAC 5");
+  buffer.clear();
+  AppendUtf8(buffer, std::wstring(L"a") + wchar_t(0xD800) + L"b");
+  EXPECT_EQ(buffer, "a\xEF\xBF\xBD" "b");
+}
+
 TEST(TextCodecTest, LongTextIsNotCutShort) {
   const std::wstring text(5000, L'\u0436');
   EXPECT_EQ(FromUtf8(ToUtf8(text)), text);
