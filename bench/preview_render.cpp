@@ -22,8 +22,8 @@
 //    and costs cairo what the engine's positions cost it.
 // The fonts of every floor are set up before the clock starts, as the
 // engine keeps its fonts set up for the process. The runs take turns with
-// their floors, so that both see the same load; the figures are min and
-// median. Every run names its items anew, so that the engine shapes
+// their floors, so that both see the same load, the floor on the grid
+// first; the figures are min and median. Every run names its items anew, so that the engine shapes
 // them as it would a new invoice's; their numbers recur, as prices and
 // quantities do. Each case writes its own PDFs (invoice-1000.pdf, paged.pdf,
 // invoice-20.pdf, ..., each floor's beside as .pango.pdf, .cairo.pdf,
@@ -412,10 +412,15 @@ void Render(CReportGenerator& report, const std::filesystem::path& folder, const
   times.bytes = std::filesystem::file_size(pdfPath);
   FloorFonts fonts(600);
   fonts.Prepare(pages);
-  times.pango.push_back(PangoFloor(pages, fonts, paper, 600, folder / (name + ".pango.pdf")));
-  times.cairo.push_back(PlainCairoFloor(pages, fonts, paper, 600, folder / (name + ".cairo.pdf")));
-  times.shaped.push_back(ShapedFloor(pages, fonts, paper, 600, folder / (name + ".shaped.pdf"), false));
+  // The floor the engine is held to comes right after the engine's run, as
+  // the engine comes after another invoice's: a floor that follows others of
+  // the same strings finds them warm (HarfBuzz's caches, the heap's, the
+  // processor's): a small invoice's floor took a third less time run after
+  // three others than run first.
   times.grid.push_back(ShapedFloor(pages, fonts, paper, 600, folder / (name + ".grid.pdf"), true));
+  times.shaped.push_back(ShapedFloor(pages, fonts, paper, 600, folder / (name + ".shaped.pdf"), false));
+  times.cairo.push_back(PlainCairoFloor(pages, fonts, paper, 600, folder / (name + ".cairo.pdf")));
+  times.pango.push_back(PangoFloor(pages, fonts, paper, 600, folder / (name + ".pango.pdf")));
 }
 
 // The invoice road: read the template, bind the data.
