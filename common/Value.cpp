@@ -3,6 +3,7 @@
 #include "platform/LocaleFormat.h"
 #include "platform/TextCodec.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstring>
@@ -20,13 +21,28 @@ T ReadAs(const uint8_t* buffer, uint32_t size) {
   return value;
 }
 
+// The digits and signs of a number text, widened where they lie.
+template <size_t N>
+std::wstring_view Widen(const char* text, const char* end, wchar_t (&wide)[N]) {
+  const size_t length = std::min(static_cast<size_t>(end - text), N);
+  std::copy(text, text + length, wide);
+  return std::wstring_view(wide, length);
+}
+
 std::wstring DoubleText(double number) {
   // "%.2f" with a point whatever the process locale, then the user's format.
   char text[400];
   const auto [end, error] = std::to_chars(text, text + sizeof text, number, std::chars_format::fixed, 2);
   if (error != std::errc()) return {};
-  const std::wstring plain(text, end);
-  return platform::FormatNumber(plain).value_or(L"");
+  wchar_t wide[sizeof text];
+  return platform::FormatNumber(Widen(text, end, wide)).value_or(L"");
+}
+
+// "%ld" of the stored 32 bits.
+std::wstring IntegerText(int32_t number) {
+  char text[16];
+  const char* const end = std::to_chars(text, text + sizeof text, number).ptr;
+  return std::wstring(static_cast<const char*>(text), end);
 }
 
 std::wstring DateText(double oleDate) {
@@ -104,7 +120,7 @@ std::wstring Value::GetText() const {
     case VT_TEXT:
       return platform::FromUtf16Le(bytes, m_size);
     case VT_INTEGER:
-      return m_size >= sizeof(int32_t) ? std::to_wstring(ReadAs<int32_t>(bytes, m_size)) : std::wstring();
+      return m_size >= sizeof(int32_t) ? IntegerText(ReadAs<int32_t>(bytes, m_size)) : std::wstring();
     case VT_DOUBLE:
       return m_size >= sizeof(double) ? DoubleText(ReadAs<double>(bytes, m_size)) : std::wstring();
     case VT_DATE:
