@@ -58,10 +58,15 @@ Value::Value() = default;
 Value::Value(const wchar_t* text) : Value(std::wstring(text ? text : L"")) {}
 
 Value::Value(const std::wstring& text) {
-  std::vector<uint8_t> bytes = platform::ToUtf16Le(text);
-  bytes.push_back(0);
-  bytes.push_back(0);
-  Assign(VT_TEXT, bytes.data(), static_cast<uint32_t>(bytes.size()));
+  const std::vector<uint8_t> units = platform::ToUtf16Le(text);
+  // The units and their NUL go straight into the value's own bytes.
+  const uint32_t size = static_cast<uint32_t>(units.size() + 2);
+  uint8_t* const bytes = size > kInlineSize ? (m_heap = new uint8_t[size]) : m_inline;
+  if (!units.empty()) std::memcpy(bytes, units.data(), units.size());
+  bytes[size - 2] = 0;
+  bytes[size - 1] = 0;
+  m_type = VT_TEXT;
+  m_size = size;
 }
 
 Value::Value(int32_t number) {

@@ -65,6 +65,36 @@ TEST_F(ValueTest, TextIsStoredAsUtf16LeWithTerminator) {
   EXPECT_EQ(Value(static_cast<const wchar_t*>(nullptr)).GetSize(), 2u);
 }
 
+// Texts of every length around what a value holds in itself (24 bytes:
+// eleven units and the NUL) keep their units, the NUL and their copies.
+TEST_F(ValueTest, TextsOfEveryLengthKeepTheirUnitsAndTerminator) {
+  for (size_t units = 0; units <= 14; ++units) {
+    for (const bool supplementary : {false, true}) {
+      if (supplementary && units < 2) continue;
+      SCOPED_TRACE(::testing::Message() << units << " units" << (supplementary ? ", one pair" : ""));
+      std::wstring text;
+      std::vector<uint8_t> expected;
+      for (size_t i = 0; i < units - (supplementary ? 2 : 0); ++i) {
+        text += static_cast<wchar_t>(L'a' + i);
+        expected.insert(expected.end(), {static_cast<uint8_t>('a' + i), 0});
+      }
+      if (supplementary) {
+        text += L'\U0001F600';
+        expected.insert(expected.end(), {0x3D, 0xD8, 0x00, 0xDE});
+      }
+      expected.insert(expected.end(), {0, 0});
+      const Value value(text);
+      EXPECT_EQ(value.GetSize(), (units + 1) * 2);
+      EXPECT_EQ(Bytes(value), expected);
+      EXPECT_EQ(value.GetText(), text);
+      const Value copy = value;
+      EXPECT_EQ(copy, value);
+      Value moved = Value(text);
+      EXPECT_EQ(moved, value);
+    }
+  }
+}
+
 TEST_F(ValueTest, IntegersAreFourBytesAndShowWithoutGrouping) {
   const Value seven(int32_t{-7});
   EXPECT_EQ(seven.GetType(), VT_INTEGER);
