@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace platform;
 
 namespace {
@@ -15,16 +17,22 @@ LocaleInfo Locale(std::wstring decimal, std::wstring thousands, std::vector<int>
   return locale;
 }
 
+struct NumberCase {
+  LocaleInfo locale;
+  std::wstring input, output;
+};
+
+void ExpectFormats(const std::vector<NumberCase>& cases) {
+  for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.input, c.locale), c.output) << c.input;
+}
+
+const LocaleInfo us = Locale(L".", L",", {3}, 2);
+const LocaleInfo german = Locale(L",", L".", {3}, 2);
+
 }  // namespace
 
 TEST(LocaleFormatTest, NumbersTakeSeparatorsGroupingAndDecimals) {
-  struct Case {
-    LocaleInfo locale;
-    std::wstring input, output;
-  };
-  const LocaleInfo us = Locale(L".", L",", {3}, 2);
-  const LocaleInfo german = Locale(L",", L".", {3}, 2);
-  const Case cases[] = {
+  ExpectFormats({
       {us, L"1234.50", L"1,234.50"},
       {german, L"1234.50", L"1.234,50"},
       {Locale(L".", L",", {3}, 3), L"1234.50", L"1,234.500"},
@@ -42,21 +50,14 @@ TEST(LocaleFormatTest, NumbersTakeSeparatorsGroupingAndDecimals) {
       {Locale(L",", L"\u00A0", {3}, 2), L"1234567", L"1\u00A0234\u00A0567,00"},
       {us, L"007.5", L"7.50"},
       {us, L".5", L"0.50"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.input, c.locale), c.output) << c.input;
+  });
 }
 
 // Rounding works on the decimal text, half up, and may carry through every
 // digit into a new one and a new group; the sign goes with a value that
 // rounds to zero. German-like and US-like locales, several decimals.
 TEST(LocaleFormatTest, RoundingCarriesThroughTheDigitsAndGroups) {
-  struct Case {
-    LocaleInfo locale;
-    std::wstring input, output;
-  };
-  const LocaleInfo us = Locale(L".", L",", {3}, 2);
-  const LocaleInfo german = Locale(L",", L".", {3}, 2);
-  const Case cases[] = {
+  ExpectFormats({
       {us, L"9.995", L"10.00"},
       {german, L"9.995", L"10,00"},
       {us, L"9.994999", L"9.99"},
@@ -97,8 +98,7 @@ TEST(LocaleFormatTest, RoundingCarriesThroughTheDigitsAndGroups) {
       {Locale(L".", L"\u202F", {3}, 2), L"-1000", L"-1\u202F000.00"},
       {Locale(L",", L"'", {3}, 2), L"100", L"100,00"},
       {Locale(L",", L"'", {3}, 2), L"100000", L"100'000,00"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.input, c.locale), c.output) << c.input;
+  });
 }
 
 TEST(LocaleFormatTest, TextThatIsNoPlainNumberFails) {
