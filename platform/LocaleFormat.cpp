@@ -115,14 +115,18 @@ private:
   size_t m_position = 0;
 };
 
+// The environment's settings, read once for the process.
+const LocaleInfo& EnvironmentLocale() {
+  static const LocaleInfo environment = ReadEnvironmentLocale();
+  return environment;
+}
+
 // Hands the user's locale to `use` without copying it: every number and date
 // that a list or an invoice shows asks for it.
 template <class Use>
 auto WithUserLocale(Use use) {
   std::lock_guard lock(g_localeMutex);
-  if (g_override) return use(*g_override);
-  static const LocaleInfo environment = ReadEnvironmentLocale();
-  return use(environment);
+  return use(g_override ? *g_override : EnvironmentLocale());
 }
 
 }  // namespace
