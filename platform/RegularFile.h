@@ -21,7 +21,7 @@ namespace platform {
 std::unique_ptr<std::istream> OpenRegularFile(const std::filesystem::path& path, std::wstring& why);
 
 // The same file read straight through its descriptor, with no stream buffer
-// between: a file whose size is asked for comes in one read. Closed when it goes.
+// between, so that a file of known size comes in one read. Closed when it goes.
 class RegularFile {
 public:
   RegularFile() = default;
