@@ -46,10 +46,21 @@ void AppendNumber(std::wstring& text, int32_t number) {
 
 FieldId::FieldId(int32_t field, int32_t row) : m_field(field), m_row(row) {
   m_key.reserve(15);
+  FormatKey();
+}
+
+void FieldId::NextRow() {
+  ++m_row;
+  FormatKey();
+}
+
+// Into the key's own buffer: the rows of a repeat field are counted through
+// one FieldId.
+void FieldId::FormatKey() {
   m_key = L"FLD_";
-  AppendNumber(m_key, field);
+  AppendNumber(m_key, m_field);
   m_key += L'_';
-  AppendNumber(m_key, row);
+  AppendNumber(m_key, m_row);
 }
 
 FieldId::FieldId(const std::wstring& key) {

@@ -23,6 +23,10 @@ public:
   // "Field parse error" otherwise.
   explicit FieldId(const std::wstring& key);
 
+  // The key of the next row: the row one more and the key text formatted
+  // anew from the two numbers (a parsed text's own form is not kept).
+  void NextRow();
+
   std::wstring GetKey() const { return m_key; }
   const std::wstring& Key() const { return m_key; }
   int32_t GetField() const { return m_field; }
@@ -38,6 +42,8 @@ public:
   static constexpr int32_t kLastRepeatableField = 99;
 
 private:
+  void FormatKey();
+
   std::wstring m_key;
   int32_t m_field = 0;
   int32_t m_row = 0;

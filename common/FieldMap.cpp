@@ -1,6 +1,7 @@
 #include "common/FieldMap.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 namespace {
@@ -16,15 +17,23 @@ uint32_t FirstUtf16Unit(wchar_t c) {
 
 bool Utf16Less::operator()(std::wstring_view a, std::wstring_view b) const {
   const size_t n = std::min(a.size(), b.size());
-  for (size_t i = 0; i < n; ++i) {
-    if (a[i] == b[i]) continue;
-    const uint32_t ua = FirstUtf16Unit(a[i]);
-    const uint32_t ub = FirstUtf16Unit(b[i]);
-    if (ua != ub) return ua < ub;
-    // Same high surrogate: the low surrogates order as the code points do.
-    return static_cast<uint32_t>(a[i]) < static_cast<uint32_t>(b[i]);
-  }
-  return a.size() < b.size();
+  size_t i = 0;
+  // Keys share their beginnings ("FLD_003_0..."): equal stretches are passed
+  // over four characters at a time, then one at a time to the first difference.
+  constexpr size_t kBlock = 4;
+  while (i + kBlock <= n && std::memcmp(a.data() + i, b.data() + i, kBlock * sizeof(wchar_t)) == 0)
+    i += kBlock;
+  while (i < n && a[i] == b[i]) ++i;
+  if (i == n) return a.size() < b.size();
+  const uint32_t ca = static_cast<uint32_t>(a[i]);
+  const uint32_t cb = static_cast<uint32_t>(b[i]);
+  // Within the basic plane a character is its own code unit.
+  if (ca < 0x10000 && cb < 0x10000) return ca < cb;
+  const uint32_t ua = FirstUtf16Unit(a[i]);
+  const uint32_t ub = FirstUtf16Unit(b[i]);
+  if (ua != ub) return ua < ub;
+  // Same high surrogate: the low surrogates order as the code points do.
+  return ca < cb;
 }
 
 bool FieldMap::Insert(const FieldId& id, const Value& value) {

@@ -137,6 +137,38 @@ std::vector<TemplateItem> ParseItems(const uint8_t* bytes, size_t size, Template
   return items;
 }
 
+TemplateFileError ReadFailed() {
+  return TemplateFileError(L"The template file could not be read.");
+}
+
+// Templates are a few kilobytes; a file up to this size is read in one go.
+constexpr uint64_t kReadWhole = uint64_t{1} << 20;
+
+// The bytes of a file of `size` bytes from `read` (which fills a buffer,
+// false when it cannot). A file larger than any template is refused by the
+// length its head gives before it is read whole, into a buffer that is not
+// zeroed first; a smaller one comes in one read, its length checked with
+// the rest of it.
+template <class Read>
+void ReadSized(TemplateFile& file, uint64_t size, Read read, TemplateFile::RepeatedId repeated) {
+  if (size < TemplateFile::kHeaderSize) FailStructure();
+  size_t have = 0;
+  std::unique_ptr<uint8_t[]> bytes;
+  if (size > kReadWhole) {
+    constexpr size_t kHead = kChecksumSize + 4;
+    uint8_t head[kHead];
+    if (!read(head, kHead)) throw ReadFailed();
+    if (GetUint32(head + kLengthOffset) != size - kChecksumSize) FailStructure();
+    bytes = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(size));
+    std::copy(head, head + kHead, bytes.get());
+    have = kHead;
+  } else {
+    bytes = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(size));
+  }
+  if (!read(bytes.get() + have, static_cast<size_t>(size) - have)) throw ReadFailed();
+  file.FromBytes(bytes.get(), static_cast<size_t>(size), repeated);
+}
+
 std::wstring DescribeErrno(int error) {
   return platform::FromUtf8(std::generic_category().message(error));
 }
@@ -193,32 +225,23 @@ void TemplateFile::Write(std::ostream& out) const {
 }
 
 void TemplateFile::Read(std::istream& in, RepeatedId repeated) {
-  const auto readFailed = [] { return TemplateFileError(L"The template file could not be read."); };
-
-  // With a seekable stream the size is known: the header is checked before
-  // a large foreign file is read whole, into a buffer that is not zeroed first.
+  // With a seekable stream the size is known.
   const std::istream::pos_type start = in.tellg();
   if (start != std::istream::pos_type(-1) && in.seekg(0, std::ios::end)) {
     const std::streamoff size = in.tellg() - start;
     in.seekg(start);
-    if (!in || size < 0) throw readFailed();
-    if (static_cast<size_t>(size) < kHeaderSize) FailStructure();
-    constexpr size_t kHead = kChecksumSize + 4;
-    uint8_t head[kHead];
-    if (!in.read(reinterpret_cast<char*>(head), kHead)) throw readFailed();
-    if (GetUint32(head + kLengthOffset) != static_cast<uint64_t>(size) - kChecksumSize) FailStructure();
-    const auto bytes = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(size));
-    std::copy(head, head + kHead, bytes.get());
-    if (!in.read(reinterpret_cast<char*>(bytes.get()) + kHead, static_cast<std::streamsize>(size) - kHead))
-      throw readFailed();
-    FromBytes(bytes.get(), static_cast<size_t>(size), repeated);
+    if (!in || size < 0) throw ReadFailed();
+    const auto read = [&in](uint8_t* bytes, size_t count) {
+      return static_cast<bool>(in.read(reinterpret_cast<char*>(bytes), static_cast<std::streamsize>(count)));
+    };
+    ReadSized(*this, static_cast<uint64_t>(size), read, repeated);
     return;
   }
   in.clear();
   std::vector<uint8_t> bytes;
   char chunk[65536];
   while (in.read(chunk, sizeof chunk) || in.gcount() > 0) bytes.insert(bytes.end(), chunk, chunk + in.gcount());
-  if (in.bad()) throw readFailed();
+  if (in.bad()) throw ReadFailed();
   FromBytes(bytes.data(), bytes.size(), repeated);
 }
 
@@ -261,9 +284,13 @@ void TemplateFile::Save(const std::filesystem::path& path) const {
 
 void TemplateFile::Load(const std::filesystem::path& path, RepeatedId repeated) {
   // A folder, a named pipe or a device is refused before it is opened: a
-  // named pipe would hold the program in the open for good.
+  // named pipe would hold the program in the open for good. The file is read
+  // straight from its descriptor, a template in one read.
   std::wstring why;
-  const std::unique_ptr<std::istream> in = platform::OpenRegularFile(path, why);
-  if (!in) throw TemplateFileError(L"Cannot open the file " + platform::WideFromPath(path) + L": " + why);
-  Read(*in, repeated);
+  platform::RegularFile file;
+  if (!file.Open(path, why))
+    throw TemplateFileError(L"Cannot open the file " + platform::WideFromPath(path) + L": " + why);
+  ReadSized(
+      *this, file.GetSize(), [&file](uint8_t* bytes, size_t count) { return file.Read(bytes, count); },
+      repeated);
 }

@@ -3,6 +3,7 @@
 #include "platform/LocaleFormat.h"
 #include "platform/TextCodec.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstring>
@@ -20,13 +21,28 @@ T ReadAs(const uint8_t* buffer, uint32_t size) {
   return value;
 }
 
+// The digits and signs of a number text, widened where they lie.
+template <size_t N>
+std::wstring_view Widen(const char* text, const char* end, wchar_t (&wide)[N]) {
+  const size_t length = std::min(static_cast<size_t>(end - text), N);
+  std::copy(text, text + length, wide);
+  return std::wstring_view(wide, length);
+}
+
 std::wstring DoubleText(double number) {
   // "%.2f" with a point whatever the process locale, then the user's format.
   char text[400];
   const auto [end, error] = std::to_chars(text, text + sizeof text, number, std::chars_format::fixed, 2);
   if (error != std::errc()) return {};
-  const std::wstring plain(text, end);
-  return platform::FormatNumber(plain).value_or(L"");
+  wchar_t wide[sizeof text];
+  return platform::FormatNumber(Widen(text, end, wide)).value_or(L"");
+}
+
+// "%ld" of the stored 32 bits.
+std::wstring IntegerText(int32_t number) {
+  char text[16];
+  const char* const end = std::to_chars(text, text + sizeof text, number).ptr;
+  return std::wstring(static_cast<const char*>(text), end);
 }
 
 std::wstring DateText(double oleDate) {
@@ -42,10 +58,15 @@ Value::Value() = default;
 Value::Value(const wchar_t* text) : Value(std::wstring(text ? text : L"")) {}
 
 Value::Value(const std::wstring& text) {
-  std::vector<uint8_t> bytes = platform::ToUtf16Le(text);
-  bytes.push_back(0);
-  bytes.push_back(0);
-  Assign(VT_TEXT, bytes.data(), static_cast<uint32_t>(bytes.size()));
+  const std::vector<uint8_t> units = platform::ToUtf16Le(text);
+  // The units and their NUL go straight into the value's own bytes.
+  const uint32_t size = static_cast<uint32_t>(units.size() + 2);
+  uint8_t* const bytes = size > kInlineSize ? (m_heap = new uint8_t[size]) : m_inline;
+  if (!units.empty()) std::memcpy(bytes, units.data(), units.size());
+  bytes[size - 2] = 0;
+  bytes[size - 1] = 0;
+  m_type = VT_TEXT;
+  m_size = size;
 }
 
 Value::Value(int32_t number) {
@@ -104,7 +125,7 @@ std::wstring Value::GetText() const {
     case VT_TEXT:
       return platform::FromUtf16Le(bytes, m_size);
     case VT_INTEGER:
-      return m_size >= sizeof(int32_t) ? std::to_wstring(ReadAs<int32_t>(bytes, m_size)) : std::wstring();
+      return m_size >= sizeof(int32_t) ? IntegerText(ReadAs<int32_t>(bytes, m_size)) : std::wstring();
     case VT_DOUBLE:
       return m_size >= sizeof(double) ? DoubleText(ReadAs<double>(bytes, m_size)) : std::wstring();
     case VT_DATE:

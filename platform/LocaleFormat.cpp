@@ -80,46 +80,59 @@ bool IsDigit(wchar_t c) {
   return c >= L'0' && c <= L'9';
 }
 
-// Adds one unit in the last place of a digit string; "99" becomes "100".
-void IncrementDigits(std::wstring& digits) {
-  for (size_t i = digits.size(); i-- > 0;) {
-    if (digits[i] != L'9') {
-      ++digits[i];
-      return;
-    }
-    digits[i] = L'0';
+// The places of the thousands separators in an integer part of `length`
+// digits, as counts of digits from the right, smallest first: the locale's
+// group sizes leftwards from the decimal point, the last one repeating, a
+// size of 0 or less ending the grouping. None without a separator.
+class GroupCuts {
+public:
+  GroupCuts(const LocaleInfo& locale, size_t length)
+      : m_grouping(locale.grouping),
+        m_done(locale.grouping.empty() || locale.thousandsSeparator.empty()),
+        m_length(length) {}
+
+  // The next place leftwards; 0 when there is none.
+  size_t Next() {
+    if (m_done) return 0;
+    const int size = m_grouping[std::min(m_group, m_grouping.size() - 1)];
+    ++m_group;
+    if (size > 0) m_position += static_cast<size_t>(size);
+    m_done = size <= 0 || m_position >= m_length;
+    return m_done ? 0 : m_position;
   }
-  digits.insert(digits.begin(), L'1');
+
+  size_t Count() {
+    size_t count = 0;
+    while (Next() != 0) ++count;
+    return count;
+  }
+
+private:
+  const std::vector<int>& m_grouping;
+  bool m_done;
+  size_t m_length;
+  size_t m_group = 0;
+  size_t m_position = 0;
+};
+
+// The environment's settings, read once for the process.
+const LocaleInfo& EnvironmentLocale() {
+  static const LocaleInfo environment = ReadEnvironmentLocale();
+  return environment;
 }
 
-std::wstring Group(const std::wstring& digits, const LocaleInfo& locale) {
-  if (locale.grouping.empty() || locale.thousandsSeparator.empty()) return digits;
-  std::vector<size_t> cuts;  // group boundaries, counted from the right
-  size_t position = 0;
-  for (size_t g = 0;; ++g) {
-    const int size = locale.grouping[std::min(g, locale.grouping.size() - 1)];
-    if (size <= 0) break;
-    position += static_cast<size_t>(size);
-    if (position >= digits.size()) break;
-    cuts.push_back(position);
-  }
-  std::wstring grouped;
-  for (size_t i = 0; i < digits.size(); ++i) {
-    const size_t fromRight = digits.size() - i;
-    if (i > 0 && std::find(cuts.begin(), cuts.end(), fromRight) != cuts.end())
-      grouped += locale.thousandsSeparator;
-    grouped += digits[i];
-  }
-  return grouped;
+// Hands the user's locale to `use` without copying it: every number and date
+// that a list or an invoice shows asks for it.
+template <class Use>
+auto WithUserLocale(Use use) {
+  std::lock_guard lock(g_localeMutex);
+  return use(g_override ? *g_override : EnvironmentLocale());
 }
 
 }  // namespace
 
 LocaleInfo UserLocale() {
-  std::lock_guard lock(g_localeMutex);
-  if (g_override) return *g_override;
-  static const LocaleInfo environment = ReadEnvironmentLocale();
-  return environment;
+  return WithUserLocale([](const LocaleInfo& locale) { return locale; });
 }
 
 std::optional<LocaleInfo> NamedLocale(const std::string& name) {
@@ -161,7 +174,7 @@ std::wstring CollationKey(const std::wstring& text, const LocaleInfo& locale) {
 }
 
 std::wstring CollationKey(const std::wstring& text) {
-  return CollationKey(text, UserLocale());
+  return WithUserLocale([&text](const LocaleInfo& locale) { return CollationKey(text, locale); });
 }
 
 void SetUserLocaleOverride(std::optional<LocaleInfo> locale) {
@@ -174,38 +187,90 @@ std::optional<LocaleInfo> UserLocaleOverride() {
   return g_override;
 }
 
+// Called for every number an invoice or a list shows: it reads the text
+// where it lies and writes the result into one string of its final length.
 std::optional<std::wstring> FormatNumber(std::wstring_view number, const LocaleInfo& locale) {
   size_t at = 0;
   const bool negative = !number.empty() && number[0] == L'-';
   if (negative) ++at;
-  std::wstring whole, fraction;
-  while (at < number.size() && IsDigit(number[at])) whole += number[at++];
+  const size_t wholeAt = at;
+  while (at < number.size() && IsDigit(number[at])) ++at;
+  std::wstring_view whole = number.substr(wholeAt, at - wholeAt);
+  std::wstring_view fraction;
   if (at < number.size() && number[at] == L'.') {
-    ++at;
-    while (at < number.size() && IsDigit(number[at])) fraction += number[at++];
+    const size_t fractionAt = ++at;
+    while (at < number.size() && IsDigit(number[at])) ++at;
+    fraction = number.substr(fractionAt, at - fractionAt);
   }
   if (at != number.size() || (whole.empty() && fraction.empty())) return std::nullopt;
 
+  // The digits shown are those of the whole part without its leading zeros
+  // and `decimals` digits of the fraction, padded with zeros; the next digit
+  // of the fraction, 5 or more, adds one in the last place.
   const size_t decimals = locale.decimals > 0 ? static_cast<size_t>(locale.decimals) : 0;
-  std::wstring digits = whole + fraction.substr(0, std::min(decimals, fraction.size()));
-  digits.append(decimals - std::min(decimals, fraction.size()), L'0');
-  if (fraction.size() > decimals && fraction[decimals] >= L'5') IncrementDigits(digits);
-
-  std::wstring integer = digits.substr(0, digits.size() - decimals);
-  const std::wstring decimalPart = digits.substr(digits.size() - decimals);
-  integer.erase(0, std::min(integer.find_first_not_of(L'0'), integer.size()));
-  if (integer.empty()) integer = L"0";
-
-  std::wstring text;
+  whole.remove_prefix(std::min(whole.find_first_not_of(L'0'), whole.size()));
+  const std::wstring_view kept = fraction.substr(0, std::min(decimals, fraction.size()));
+  const size_t count = whole.size() + decimals;
+  const auto digit = [&](size_t i) -> wchar_t {
+    if (i < whole.size()) return whole[i];
+    i -= whole.size();
+    return i < kept.size() ? kept[i] : L'0';
+  };
+  const bool roundUp = fraction.size() > decimals && fraction[decimals] >= L'5';
+  // Rounding up adds one to the last digit that is not a 9 and makes the 9s
+  // after it zeros; with nothing but 9s a 1 comes in front.
+  size_t raised = count;
+  bool carried = false;
+  if (roundUp) {
+    while (raised > 0 && digit(raised - 1) == L'9') --raised;
+    carried = raised == 0;
+    if (!carried) --raised;
+  }
+  const auto rounded = [&](size_t i) -> wchar_t {
+    if (!roundUp || i < raised) return digit(i);
+    if (i == raised && !carried) return static_cast<wchar_t>(digit(i) + 1);
+    return L'0';
+  };
   // A value that rounds to zero shows without a sign.
-  if (negative && digits.find_first_not_of(L'0') != std::wstring::npos) text += L'-';
-  text += Group(integer, locale);
-  if (decimals > 0) text += locale.decimalSeparator + decimalPart;
+  const bool sign =
+      negative && (roundUp || !whole.empty() || kept.find_first_not_of(L'0') != std::wstring_view::npos);
+
+  // The integer part: the carried 1 and the whole part's digits, or a 0.
+  const size_t integerLength = std::max<size_t>(whole.size() + (carried ? 1 : 0), 1);
+  const auto integerDigit = [&](size_t i) -> wchar_t {
+    if (carried) return i == 0 ? L'1' : rounded(i - 1);
+    return whole.empty() ? L'0' : rounded(i);
+  };
+  const std::wstring& separator = locale.thousandsSeparator;
+  const size_t integerWidth = integerLength + GroupCuts(locale, integerLength).Count() * separator.size();
+  const size_t length =
+      (sign ? 1 : 0) + integerWidth + (decimals > 0 ? locale.decimalSeparator.size() + decimals : 0);
+
+  std::wstring text(length, L'0');
+  size_t out = 0;
+  if (sign) text[out++] = L'-';
+  // Written from the right, where the groups are counted from.
+  size_t end = out + integerWidth;
+  GroupCuts cuts(locale, integerLength);
+  size_t cut = cuts.Next();
+  for (size_t i = integerLength, fromRight = 1; i-- > 0; ++fromRight) {
+    text[--end] = integerDigit(i);
+    if (fromRight == cut) {
+      end -= separator.size();
+      separator.copy(&text[end], separator.size());
+      cut = cuts.Next();
+    }
+  }
+  out += integerWidth;
+  if (decimals > 0) {
+    out += locale.decimalSeparator.copy(&text[out], locale.decimalSeparator.size());
+    for (size_t i = whole.size(); i < count; ++i) text[out++] = rounded(i);
+  }
   return text;
 }
 
 std::optional<std::wstring> FormatNumber(std::wstring_view number) {
-  return FormatNumber(number, UserLocale());
+  return WithUserLocale([number](const LocaleInfo& locale) { return FormatNumber(number, locale); });
 }
 
 std::optional<std::wstring> FormatShortDate(const CivilTime& date, const LocaleInfo& locale) {
@@ -224,15 +289,15 @@ std::optional<std::wstring> FormatShortDate(const CivilTime& date, const LocaleI
 }
 
 std::optional<std::wstring> FormatShortDate(const CivilTime& date) {
-  return FormatShortDate(date, UserLocale());
+  return WithUserLocale([&date](const LocaleInfo& locale) { return FormatShortDate(date, locale); });
 }
 
 std::wstring DecimalSeparator() {
-  return UserLocale().decimalSeparator;
+  return WithUserLocale([](const LocaleInfo& locale) { return locale.decimalSeparator; });
 }
 
 std::wstring ThousandsSeparator() {
-  return UserLocale().thousandsSeparator;
+  return WithUserLocale([](const LocaleInfo& locale) { return locale.thousandsSeparator; });
 }
 
 }  // namespace platform

@@ -37,32 +37,64 @@ std::wstring NotAFileWords(mode_t mode) {
   return L"it is not a regular file";
 }
 
-}  // namespace
-
-std::unique_ptr<std::istream> OpenRegularFile(const std::filesystem::path& path, std::wstring& why) {
+// The descriptor of the regular file, -1 with `why` set; `size` is its size.
+int OpenRegular(const std::filesystem::path& path, std::wstring& why, uint64_t& size) {
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) {
     why = ErrnoWords(errno);
-    return nullptr;
+    return -1;
   }
   if (!S_ISREG(status.st_mode)) {
     why = NotAFileWords(status.st_mode);
-    return nullptr;
+    return -1;
   }
   // Not blocking, in case the path was made a named pipe since it was looked
   // at; what was opened is looked at once more.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     why = ErrnoWords(errno);
-    return nullptr;
+    return -1;
   }
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
     why = NotAFileWords(status.st_mode);
     ::close(fd);
-    return nullptr;
+    return -1;
   }
   why.clear();
+  size = static_cast<uint64_t>(status.st_size);
+  return fd;
+}
+
+}  // namespace
+
+std::unique_ptr<std::istream> OpenRegularFile(const std::filesystem::path& path, std::wstring& why) {
+  uint64_t size = 0;
+  const int fd = OpenRegular(path, why, size);
+  if (fd < 0) return nullptr;
   return std::make_unique<DescriptorStream>(fd);
+}
+
+RegularFile::~RegularFile() {
+  if (m_fd >= 0) ::close(m_fd);
+}
+
+bool RegularFile::Open(const std::filesystem::path& path, std::wstring& why) {
+  if (m_fd >= 0) ::close(m_fd);
+  m_size = 0;
+  m_fd = OpenRegular(path, why, m_size);
+  return m_fd >= 0;
+}
+
+bool RegularFile::Read(uint8_t* bytes, size_t count) {
+  if (m_fd < 0) return false;
+  while (count > 0) {
+    const ssize_t got = ::read(m_fd, bytes, count);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;  // a read error, or the end of a file that shrank
+    bytes += got;
+    count -= static_cast<size_t>(got);
+  }
+  return true;
 }
 
 }  // namespace platform

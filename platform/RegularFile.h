@@ -6,6 +6,8 @@
 // regular file (or a link to one) is opened; any other path is refused in
 // words before it is opened.
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <istream>
 #include <memory>
@@ -17,5 +19,27 @@ namespace platform {
 // words after "Cannot open the file <path>: " ("No such file or directory",
 // "it is a folder, not a file", "it is a named pipe, not a file").
 std::unique_ptr<std::istream> OpenRegularFile(const std::filesystem::path& path, std::wstring& why);
+
+// The same file read straight through its descriptor, with no stream buffer
+// between, so that a file of known size comes in one read. Closed when it goes.
+class RegularFile {
+public:
+  RegularFile() = default;
+  RegularFile(const RegularFile&) = delete;
+  RegularFile& operator=(const RegularFile&) = delete;
+  ~RegularFile();
+
+  // Opens the file as OpenRegularFile does; false with `why` set as it sets it.
+  bool Open(const std::filesystem::path& path, std::wstring& why);
+  // The size in bytes when the file was opened.
+  uint64_t GetSize() const { return m_size; }
+  // Reads the next `count` bytes; false when the file cannot be read or ends
+  // before them.
+  bool Read(uint8_t* bytes, size_t count);
+
+private:
+  int m_fd = -1;
+  uint64_t m_size = 0;
+};
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "common/TemplateItem.h"
 #include "common/TextSplitter.h"
@@ -56,7 +57,7 @@ public:
   const std::wstring& GetName() const { return m_name; }
   void SetName(const std::wstring& name) { m_name = name; }
   const std::wstring& GetText() const { return m_text; }
-  void SetText(const std::wstring& text) { m_text = text; }
+  void SetText(std::wstring text) { m_text = std::move(text); }
 
   // Border lines 0..2; the first is the pen boxes, lines and pictures draw.
   CBorderLine& GetBorderLine(int index = 0) { return m_borders.at(index); }

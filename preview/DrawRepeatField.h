@@ -5,9 +5,10 @@
 // at most the row limit (template item type 7; an "inv_repeat_fld" record
 // with "<inv_repeat_bgn>"). Its name is the field key of its first row.
 
+#include <algorithm>
 #include <memory>
 #include <string>
-#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "preview/DrawField.h"
@@ -24,7 +25,7 @@ public:
   void ClearText() override;
   std::unique_ptr<CDrawObject> CreateFromTemplateItem(const TemplateItem& item) const override;
 
-  void AddRow(const std::wstring& text) { m_rows.push_back(text); }
+  void AddRow(std::wstring text) { m_rows.push_back(std::move(text)); }
   const std::vector<std::wstring>& GetRows() const { return m_rows; }
   int32_t GetRowLimit() const { return m_rowLimit; }
   // The rows shown: min(row limit, row count), none for a limit below 0.

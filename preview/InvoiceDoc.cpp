@@ -46,26 +46,25 @@ bool InvoiceDoc::LoadAndBind() {
 }
 
 void InvoiceDoc::BindRepeatField(CDrawRepeatField& field) {
-  const FieldId first(field.GetName());  // throws "Field parse error"
+  // The first key is the field's name as it stands, the next ones formatted.
+  FieldId key(field.GetName());  // throws "Field parse error"
   const int32_t limit = field.GetRowLimit();
-  int32_t row = first.GetRow();
-  std::wstring key = field.GetName();
   int32_t bound = 0;
   FieldMap::const_iterator entry = m_data.end();
   for (; bound < limit; ++bound) {
-    entry = m_data.FindEntry(key, entry);
+    entry = m_data.FindEntry(key.Key(), entry);
     if (entry == m_data.end()) break;
     field.AddRow(entry->second.GetText());
-    key = FieldId(first.GetField(), ++row).GetKey();
+    key.NextRow();
   }
   // A limit of 0 shows no lines on purpose: nothing is missing then.
   if (limit <= 0) return;
   // The lines after the limit, and the rows below the largest page.
   int32_t lines = bound;
   if (bound == limit) {
-    while (m_data.Contains(key)) {
+    while ((entry = m_data.FindEntry(key.Key(), entry)) != m_data.end()) {
       ++lines;
-      key = FieldId(first.GetField(), ++row).GetKey();
+      key.NextRow();
     }
   }
   const int32_t shown = preview::RowsOnLargestPage(field, bound);

@@ -25,6 +25,34 @@ TEST(FieldIdTest, FormatsNumbersOfAnyWidthAsThreeDigitsAtLeast) {
   EXPECT_EQ(L"FLD_2147483647_-2147483648", FieldId(2147483647, -2147483647 - 1).GetKey());
 }
 
+// The next row's key is formatted from the numbers, whatever form the text
+// it was parsed from had.
+TEST(FieldIdTest, NextRowFormatsTheKeyOfTheRowAfter) {
+  struct Case {
+    FieldId id;
+    const wchar_t* next;
+    int32_t row;
+  };
+  const Case cases[] = {
+      {FieldId(3, 0), L"FLD_003_001", 1},
+      {FieldId(1, 998), L"FLD_001_999", 999},
+      {FieldId(1, 999), L"FLD_001_1000", 1000},
+      {FieldId(7, -1), L"FLD_007_000", 0},
+      {FieldId(7, -2), L"FLD_007_-01", -1},
+      {FieldId(std::wstring(L"fld_003_009")), L"FLD_003_010", 10},
+      {FieldId(std::wstring(L"FLD_001_0021")), L"FLD_001_003", 3},
+      {FieldId(std::wstring(L"FLD_005_abc")), L"FLD_005_001", 1},
+  };
+  for (Case c : cases) {
+    c.id.NextRow();
+    EXPECT_EQ(c.next, c.id.GetKey());
+    EXPECT_EQ(c.row, c.id.GetRow());
+  }
+  FieldId id(11, 0);
+  for (int i = 0; i < 3; ++i) id.NextRow();
+  EXPECT_EQ(FieldId(11, 3), id);
+}
+
 struct GoodKey {
   const wchar_t* key;
   int32_t field;

@@ -75,4 +75,49 @@ TEST(FieldMapTest, OrdersTextsAsUtf16CodeUnits) {
   EXPECT_TRUE(less(L"\U00010000", L"\U00010001"));
 }
 
+// The UTF-16 code units of a text of Unicode scalar values.
+std::u16string Utf16Units(std::wstring_view text) {
+  std::u16string units;
+  for (const wchar_t c : text) {
+    const char32_t cp = static_cast<char32_t>(c);
+    if (cp < 0x10000) {
+      units += static_cast<char16_t>(cp);
+    } else {
+      units += static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
+      units += static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
+    }
+  }
+  return units;
+}
+
+// Every pair of texts orders as their UTF-16 encodings do: texts that differ
+// in one character around the plane and surrogate boundaries, after common
+// beginnings of every length up to past two blocks of characters, with and
+// without a tail, and texts that begin one another.
+TEST(FieldMapTest, OrdersEveryPairAsTheirUtf16Encodings) {
+  const char32_t characters[] = {0x0,     0x1,     L'0',    L'9',    L'A',    L'_',     0x7F,
+                                 0xFF,    0x100,   0x7FF,   0x800,   0xD7FE,  0xD7FF,   0xE000,
+                                 0xE001,  0xF8FF,  0xFFFD,  0xFFFE,  0xFFFF,  0x10000,  0x10001,
+                                 0x103FF, 0x10400, 0x1F600, 0x1F601, 0xFFFFF, 0x100000, 0x10FFFF};
+  const std::wstring stem = L"FLD_003_012\U0001F600x";
+  std::vector<std::wstring> texts;
+  for (size_t shared = 0; shared <= 10; ++shared) {
+    for (const char32_t c : characters) {
+      const std::wstring head = stem.substr(0, shared) + static_cast<wchar_t>(c);
+      texts.push_back(head);
+      texts.push_back(head + L"Z");
+      texts.push_back(head + static_cast<wchar_t>(0x10000));
+    }
+    texts.push_back(stem.substr(0, shared));
+  }
+  const Utf16Less less;
+  for (const std::wstring& a : texts) {
+    for (const std::wstring& b : texts) {
+      ASSERT_EQ(less(a, b), Utf16Units(a) < Utf16Units(b))
+          << "U+" << std::hex << static_cast<uint32_t>(a.empty() ? 0 : a.back()) << " (" << a.size()
+          << ") vs U+" << static_cast<uint32_t>(b.empty() ? 0 : b.back()) << " (" << b.size() << ")";
+    }
+  }
+}
+
 }  // namespace

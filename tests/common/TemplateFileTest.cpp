@@ -396,6 +396,117 @@ TEST(TemplateFileTest, SavesAndLoadsFiles) {
                              std::filesystem::directory_iterator()));
 }
 
+void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Loading a file says what reading its bytes says, and keeps the list.
+TEST(TemplateFileTest, MalformedFilesOnDiskGiveInvalidFileStructure) {
+  corvane::test::TempDir dir;
+  TemplateFile file;
+  file.AddItem(SmallBox());
+  for (const MalformedCase& c : MalformedCases()) {
+    WriteBytes(dir / "bad.zlt", c.make());
+    try {
+      file.Load(dir / "bad.zlt");
+      ADD_FAILURE() << c.name << ": accepted";
+    } catch (const TemplateFileError& e) {
+      EXPECT_EQ(L"Invalid file structure", e.GetMessage()) << c.name;
+    }
+    EXPECT_EQ(1u, file.GetCount()) << c.name;
+  }
+}
+
+// A seekable stream that claims more bytes than it gives: only its first
+// ones are there.
+class ClaimedSizeBuffer : public std::streambuf {
+public:
+  ClaimedSizeBuffer(Bytes head, std::streamoff claimed) : m_head(std::move(head)), m_claimed(claimed) {
+    seekpos(0, std::ios::in);
+  }
+
+protected:
+  pos_type seekoff(off_type offset, std::ios::seekdir dir, std::ios::openmode which) override {
+    if (dir == std::ios::end) {
+      m_atEnd = true;
+      return m_claimed + offset;
+    }
+    if (dir == std::ios::cur) return (m_atEnd ? m_claimed : gptr() - eback()) + offset;
+    return seekpos(offset, which);
+  }
+  pos_type seekpos(pos_type position, std::ios::openmode) override {
+    m_atEnd = false;
+    char* begin = reinterpret_cast<char*>(m_head.data());
+    const std::streamoff at = std::min<std::streamoff>(position, static_cast<std::streamoff>(m_head.size()));
+    setg(begin, begin + at, begin + m_head.size());
+    return position;
+  }
+
+private:
+  Bytes m_head;
+  std::streamoff m_claimed;
+  bool m_atEnd = false;
+};
+
+// A template far larger than usual: its head is read first, and a file
+// whose head gives another length is refused before the rest is read.
+TEST(TemplateFileTest, LargeFilesAreReadWholeOnlyWhenTheirHeadFits) {
+  TemplateItem label(TemplateItemType::Label);
+  label.SetProperty(template_props::kText, Value(std::wstring(700000, L'x')));
+  TemplateFile large;
+  large.AddItem(label);
+  large.AddItem(SmallBox());
+  Bytes bytes = large.ToBytes();
+  ASSERT_GT(bytes.size(), 1u << 20);
+  corvane::test::TempDir dir;
+  WriteBytes(dir / "large.zlt", bytes);
+  TemplateFile read;
+  read.Load(dir / "large.zlt");
+  EXPECT_EQ(large, read);
+  std::stringstream stream(std::string(bytes.begin(), bytes.end()), std::ios::in | std::ios::binary);
+  TemplateFile streamed;
+  streamed.Read(stream);
+  EXPECT_EQ(large, streamed);
+
+  for (const size_t cut : {size_t{1}, size_t{bytes.size() - 200}}) {
+    SCOPED_TRACE(cut);
+    Bytes shorter(bytes.begin(), bytes.end() - static_cast<std::ptrdiff_t>(cut));
+    WriteBytes(dir / "large.zlt", shorter);
+    EXPECT_THROW(read.Load(dir / "large.zlt"), TemplateFileError);
+    EXPECT_EQ(large, read);
+  }
+
+  // A stream that says it holds 100 MB gives its head alone: the head's
+  // length refuses it, where reading on would find its bytes missing.
+  ClaimedSizeBuffer claimed(Bytes(bytes.begin(), bytes.begin() + 6), 100'000'000);
+  std::istream claimedIn(&claimed);
+  try {
+    streamed.Read(claimedIn);
+    ADD_FAILURE() << "accepted";
+  } catch (const TemplateFileError& e) {
+    EXPECT_TRUE(e.IsInvalidStructure());
+  }
+}
+
+// Nothing of a file is kept between loads: a file changed on disk is read anew.
+TEST(TemplateFileTest, EachLoadReadsTheFileAsItIsNow) {
+  corvane::test::TempDir dir;
+  TemplateFile first;
+  first.AddItem(SmallBox());
+  first.Save(dir / "invoice.zlt");
+  TemplateFile read;
+  read.Load(dir / "invoice.zlt");
+  EXPECT_EQ(first, read);
+  TemplateFile second = first;
+  second.AddItem(TemplateItem(TemplateItemType::Line));
+  second.Save(dir / "invoice.zlt");
+  read.Load(dir / "invoice.zlt");
+  EXPECT_EQ(second, read);
+  WriteBytes(dir / "invoice.zlt", WithLength(0));
+  EXPECT_THROW(read.Load(dir / "invoice.zlt"), TemplateFileError);
+}
+
 TEST(TemplateFileTest, SavingThroughALinkReplacesTheLinkedFileWithItsPermissions) {
   corvane::test::TempDir dir;
   const auto real = dir / "real.zlt";

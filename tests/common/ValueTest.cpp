@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -64,6 +65,36 @@ TEST_F(ValueTest, TextIsStoredAsUtf16LeWithTerminator) {
   EXPECT_EQ(Value(static_cast<const wchar_t*>(nullptr)).GetSize(), 2u);
 }
 
+// Texts of every length around what a value holds in itself (24 bytes:
+// eleven units and the NUL) keep their units, the NUL and their copies.
+TEST_F(ValueTest, TextsOfEveryLengthKeepTheirUnitsAndTerminator) {
+  for (size_t units = 0; units <= 14; ++units) {
+    for (const bool supplementary : {false, true}) {
+      if (supplementary && units < 2) continue;
+      SCOPED_TRACE(::testing::Message() << units << " units" << (supplementary ? ", one pair" : ""));
+      std::wstring text;
+      std::vector<uint8_t> expected;
+      for (size_t i = 0; i < units - (supplementary ? 2 : 0); ++i) {
+        text += static_cast<wchar_t>(L'a' + i);
+        expected.insert(expected.end(), {static_cast<uint8_t>('a' + i), 0});
+      }
+      if (supplementary) {
+        text += L'\U0001F600';
+        expected.insert(expected.end(), {0x3D, 0xD8, 0x00, 0xDE});
+      }
+      expected.insert(expected.end(), {0, 0});
+      const Value value(text);
+      EXPECT_EQ(value.GetSize(), (units + 1) * 2);
+      EXPECT_EQ(Bytes(value), expected);
+      EXPECT_EQ(value.GetText(), text);
+      const Value copy = value;
+      EXPECT_EQ(copy, value);
+      Value moved = Value(text);
+      EXPECT_EQ(moved, value);
+    }
+  }
+}
+
 TEST_F(ValueTest, IntegersAreFourBytesAndShowWithoutGrouping) {
   const Value seven(int32_t{-7});
   EXPECT_EQ(seven.GetType(), VT_INTEGER);
@@ -71,6 +102,8 @@ TEST_F(ValueTest, IntegersAreFourBytesAndShowWithoutGrouping) {
   EXPECT_EQ(seven.GetText(), L"-7");
   EXPECT_EQ(Value(1000000L).GetText(), L"1000000");
   EXPECT_EQ(Value(INT32_MIN).GetText(), L"-2147483648");
+  EXPECT_EQ(Value(INT32_MAX).GetText(), L"2147483647");
+  EXPECT_EQ(Value(int32_t{0}).GetText(), L"0");
   // A long is kept in 32 bits, as a 32-bit long was.
   EXPECT_EQ(Value((5L << 32) | 3L).AsInt(), 3);
   EXPECT_EQ(Value(5L).GetSize(), 4u);
@@ -91,6 +124,12 @@ TEST_F(ValueTest, DoublesFollowTheUsersNumberFormat) {
       {EnglishUs(), -1234567.891, L"-1,234,567.89"},
       {German(), -0.5, L"-0,50"},
       {EnglishUs(), 0.0, L"0.00"},
+      {EnglishUs(), -0.0, L"0.00"},
+      {German(), -0.004, L"0,00"},  // rounds to zero: no sign
+      {EnglishUs(), -0.005, L"-0.01"},
+      {EnglishUs(), 999.999, L"1,000.00"},
+      {German(), 1e20, L"100.000.000.000.000.000.000,00"},
+      {EnglishUs(), 0.125, L"0.12"},  // "%.2f" of the binary value, ties to even
   };
   for (const auto& c : cases) {
     UseLocale(c.locale);
@@ -99,6 +138,12 @@ TEST_F(ValueTest, DoublesFollowTheUsersNumberFormat) {
     EXPECT_EQ(value.GetSize(), 8u);
     EXPECT_EQ(value.GetText(), c.text) << c.number;
   }
+  // The largest double: all of its 309 digits, grouped.
+  UseLocale(EnglishUs());
+  const std::wstring largest = Value(DBL_MAX).GetText();
+  EXPECT_EQ(largest.size(), 309u + 102u + 3u);
+  EXPECT_EQ(largest.substr(0, 12), L"179,769,313,");
+  EXPECT_EQ(largest.substr(largest.size() - 7), L",368.00");
   EXPECT_EQ(Value(std::nan("")).GetText(), L"");
   EXPECT_EQ(Value(HUGE_VAL).GetText(), L"");
 }

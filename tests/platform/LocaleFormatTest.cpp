@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace platform;
 
 namespace {
@@ -15,16 +17,22 @@ LocaleInfo Locale(std::wstring decimal, std::wstring thousands, std::vector<int>
   return locale;
 }
 
+struct NumberCase {
+  LocaleInfo locale;
+  std::wstring input, output;
+};
+
+void ExpectFormats(const std::vector<NumberCase>& cases) {
+  for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.input, c.locale), c.output) << c.input;
+}
+
+const LocaleInfo us = Locale(L".", L",", {3}, 2);
+const LocaleInfo german = Locale(L",", L".", {3}, 2);
+
 }  // namespace
 
 TEST(LocaleFormatTest, NumbersTakeSeparatorsGroupingAndDecimals) {
-  struct Case {
-    LocaleInfo locale;
-    std::wstring input, output;
-  };
-  const LocaleInfo us = Locale(L".", L",", {3}, 2);
-  const LocaleInfo german = Locale(L",", L".", {3}, 2);
-  const Case cases[] = {
+  ExpectFormats({
       {us, L"1234.50", L"1,234.50"},
       {german, L"1234.50", L"1.234,50"},
       {Locale(L".", L",", {3}, 3), L"1234.50", L"1,234.500"},
@@ -42,8 +50,55 @@ TEST(LocaleFormatTest, NumbersTakeSeparatorsGroupingAndDecimals) {
       {Locale(L",", L"\u00A0", {3}, 2), L"1234567", L"1\u00A0234\u00A0567,00"},
       {us, L"007.5", L"7.50"},
       {us, L".5", L"0.50"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.input, c.locale), c.output) << c.input;
+  });
+}
+
+// Rounding works on the decimal text, half up, and may carry through every
+// digit into a new one and a new group; the sign goes with a value that
+// rounds to zero. German-like and US-like locales, several decimals.
+TEST(LocaleFormatTest, RoundingCarriesThroughTheDigitsAndGroups) {
+  ExpectFormats({
+      {us, L"9.995", L"10.00"},
+      {german, L"9.995", L"10,00"},
+      {us, L"9.994999", L"9.99"},
+      {us, L"99.995", L"100.00"},
+      {us, L"999.995", L"1,000.00"},
+      {german, L"999999.995", L"1.000.000,00"},
+      {us, L"-999999.995", L"-1,000,000.00"},
+      {us, L"1099.995", L"1,100.00"},
+      {us, L"0.995", L"1.00"},
+      {us, L".995", L"1.00"},
+      {us, L"0.005", L"0.01"},
+      {us, L"-0.005", L"-0.01"},
+      {us, L"-0.004999", L"0.00"},
+      {german, L"-0.0049", L"0,00"},
+      {us, L"-000.000", L"0.00"},
+      {us, L"-0", L"0.00"},
+      {us, L"0", L"0.00"},
+      {us, L"5.", L"5.00"},
+      {us, L"-.5", L"-0.50"},
+      {us, L"1.2", L"1.20"},
+      {Locale(L".", L",", {3}, 0), L".5", L"1"},
+      {Locale(L".", L",", {3}, 0), L".4", L"0"},
+      {Locale(L".", L",", {3}, 0), L"-.4", L"0"},
+      {Locale(L".", L",", {3}, 0), L"-.5", L"-1"},
+      {Locale(L".", L",", {3}, 0), L"999.5", L"1,000"},
+      {Locale(L".", L",", {3}, 0), L"999.49", L"999"},
+      {Locale(L".", L",", {3}, -1), L"1234.5", L"1,235"},  // no decimals below 0
+      {Locale(L",", L".", {3}, 3), L"-1234.9995", L"-1.235,000"},
+      {Locale(L",", L".", {3}, 4), L"0.5", L"0,5000"},
+      {Locale(L".", L",", {3}, 2), L"12345678901234567890123.455", L"12,345,678,901,234,567,890,123.46"},
+      {Locale(L".", L",", {3}, 2), L"99999999999999999999.999", L"100,000,000,000,000,000,000.00"},
+      {Locale(L".", L",", {3, 2}, 2), L"9999999.995", L"1,00,00,000.00"},
+      {Locale(L".", L",", {1}, 2), L"12345", L"1,2,3,4,5.00"},
+      {Locale(L".", L",", {2, 0}, 2), L"1234567", L"12345,67.00"},   // a 0 ends the grouping
+      {Locale(L".", L",", {2, -1}, 2), L"1234567", L"12345,67.00"},  // so does a size below 0
+      {Locale(L".", L",", {0}, 2), L"1234567", L"1234567.00"},
+      {Locale(L" dec ", L" k ", {3}, 1), L"1234567.25", L"1 k 234 k 567 dec 3"},
+      {Locale(L".", L"\u202F", {3}, 2), L"-1000", L"-1\u202F000.00"},
+      {Locale(L",", L"'", {3}, 2), L"100", L"100,00"},
+      {Locale(L",", L"'", {3}, 2), L"100000", L"100'000,00"},
+  });
 }
 
 TEST(LocaleFormatTest, TextThatIsNoPlainNumberFails) {

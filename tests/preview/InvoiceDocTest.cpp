@@ -88,6 +88,22 @@ TEST_F(InvoiceDocBinding, RepeatFieldsStartAtTheRowOfTheirName) {
   EXPECT_EQ(m_doc.HiddenLinesWarning(), L"");
 }
 
+// The first row is looked up under the field's name as it stands, every
+// later one under its formatted key, also past row 999, whose next key
+// sorts far from it.
+TEST_F(InvoiceDocBinding, RepeatFieldsTakeTheirNameFirstAndFormattedKeysAfter) {
+  m_data.Insert(FieldId(std::wstring(L"fld_002_000")), Value(L"first"));
+  m_data.Insert(FieldId(std::wstring(L"fld_002_001")), Value(L"not taken"));
+  Put(2, 1, Value(L"second"));
+  Put(2, 2, Value(L"third"));
+  for (int32_t row = 998; row <= 1001; ++row) Put(4, row, Value(L"unit " + std::to_wstring(row)));
+  ASSERT_TRUE(Load({corvane::test::RepeatItem(L"fld_002_000", 10, InchRect{0, 0, 1, 0.2}),
+                    corvane::test::RepeatItem(L"FLD_004_998", 3, InchRect{2, 0, 3, 0.2})}));
+  EXPECT_EQ(Rows(0), (std::vector<std::wstring>{L"first", L"second", L"third"}));
+  EXPECT_EQ(Rows(1), (std::vector<std::wstring>{L"unit 998", L"unit 999", L"unit 1000"}));
+  EXPECT_EQ(m_doc.HiddenLineCount(), 1);  // row 1001, past the limit
+}
+
 TEST_F(InvoiceDocBinding, TheFirstObjectOfANameSaysHowAllOfThatNameAreBound) {
   Put(1, 0, Value(L"Apples"));
   Put(1, 1, Value(L"Pears"));
