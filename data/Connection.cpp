@@ -171,6 +171,7 @@ std::wstring CreateRefusedText(const std::string& path, const std::string& user)
 Invoice::DbException CreateFailure(const ibase::ibException& error, const std::string& path,
                                    const std::string& user) {
   if (error.HasCode(isc_no_priv)) return Invoice::DbException(CreateRefusedText(path, user));
+  if (error.HasCode(isc_login)) return Invoice::DbException(LoginRefusedText(path, user));
   return MakeDbException(error);
 }
 

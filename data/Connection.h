@@ -118,7 +118,8 @@ std::wstring LoginRefusedText(const std::string& path, const std::string& user);
 std::wstring CreateRefusedText(const std::string& path, const std::string& user);
 // The failure of creating the database `path` as `user`, in words: the
 // server's refusal of the create privilege in those of CreateRefusedText,
-// anything else as MakeDbException says it.
+// its refusal of the login in those of LoginRefusedText, anything else as
+// MakeDbException says it.
 Invoice::DbException CreateFailure(const ibase::ibException& error, const std::string& path,
                                    const std::string& user);
 

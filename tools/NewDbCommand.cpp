@@ -145,14 +145,11 @@ int RunNewDb(const std::vector<std::string>& arguments, std::ostream& out, std::
   if (!server) path = AbsolutePath(path);
 
   if (existing && server) {
-    // Only the server can tell whether its file is there: attach to it.
+    // Only the server can tell whether its file is there: attach to it as
+    // the programs do, so that a refused login is told in their words.
     try {
-      const DatabaseLogin login = LoginFor(path);
-      ibase::ibDatabase database;
-      TranslateDbErrors([&] {
-        database.Connect(path, login.user, login.password);
-        database.Disconnect();
-      });
+      ConnectDatabaseFile(path);
+      DisconnectDatabase();
     } catch (const Invoice::DbException& failure) {
       err << "corvane-newdb: cannot open " << path << ":\n" << platform::ToUtf8(failure.GetText()) << "\n";
       return 1;

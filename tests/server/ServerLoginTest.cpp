@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "FirebirdServer.h"
 #include "ServerQuery.h"
@@ -100,6 +101,48 @@ TEST(ServerLogin, ANewUserIsToldTheMissingGrantAndMakesTheDatabaseOnceItIsGiven)
                                  << "'\n";
   ::chmod(LoginFilePath().c_str(), 0600);
   EXPECT_EQ(CurrentUserOf(path), L"CORVANE");
+}
+
+// A password the server refuses, in the variables or in the login file: the
+// database tool says where the login goes, in the words the programs use,
+// whether it makes a database or registers one that is there; nothing is
+// made or stored.
+TEST(ServerLogin, TheDatabaseToolSaysWhereTheLoginGoesWhenTheServerRefusesIt) {
+  corvane::test::TempDir dir;
+  setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+  FirebirdServer server(dir / "server");
+  const std::string existing = server.DatabasePath("office.fdb");
+  const std::string fresh = server.DatabasePath("new.fdb");
+  std::string output;
+  ASSERT_EQ(server.Run({CORVANE_NEWDB, existing}, &output), 0) << output;
+  std::filesystem::create_directories(LoginFilePath().parent_path());
+  std::ofstream(LoginFilePath()) << "export ISC_USER=SYSDBA ISC_PASSWORD='not-the-password'\n";
+  ::chmod(LoginFilePath().c_str(), 0600);
+
+  const std::vector<std::string> wrongVariables = {"env", "ISC_USER=SYSDBA", "ISC_PASSWORD=not-the-password"};
+  const std::vector<std::string> loginFileOnly = {"env", "-u", "ISC_USER", "-u", "ISC_PASSWORD"};
+  const struct {
+    const std::vector<std::string>* login;
+    std::vector<std::string> arguments;
+    std::string path;
+  } cases[] = {
+      {&wrongVariables, {fresh}, fresh},
+      {&wrongVariables, {"--register-existing", existing}, existing},
+      {&loginFileOnly, {fresh}, fresh},
+      {&loginFileOnly, {"--register", fresh}, fresh},
+      {&loginFileOnly, {"--register-existing", existing}, existing},
+  };
+  for (const auto& run : cases) {
+    std::vector<std::string> command = *run.login;
+    command.push_back(CORVANE_NEWDB);
+    command.insert(command.end(), run.arguments.begin(), run.arguments.end());
+    EXPECT_EQ(server.Run(command, &output), 1) << output;
+    EXPECT_NE(output.find(platform::ToUtf8(LoginRefusedText(run.path, "SYSDBA"))), std::string::npos)
+        << ::testing::PrintToString(command) << "\n" << output;
+    EXPECT_EQ(output.find("Your user name and password are not defined"), std::string::npos) << output;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "server" / "db" / "new.fdb"));
+  EXPECT_NE(server.Run({CORVANE_NEWDB, "--registered"}, &output), 0) << output;
 }
 
 }  // namespace
