@@ -148,10 +148,10 @@ CQuennetApp::StartupResult CQuennetApp::Startup() {
     // are now.
     UpdateLookupIndexes();
     RelocateTemplatePaths();
-    // A database made from the build, opened by the installed program once
-    // the build folder is gone.
+    // A database whose shipped templates went with the build folder or
+    // with an uninstalled Corvane.
     const std::vector<MovedTemplate> moved =
-        MoveShippedTemplatesOutOfTheBuild(BuildTemplateFolder(), ShippedTemplateFolder());
+        MoveGoneShippedTemplates({BuildTemplateFolder(), InstallTemplateSubfolder(), ShippedTemplateFolder()});
     if (!moved.empty()) ShowStartupMessage(MovedTemplatesText(moved), platform::MB_ICONINFORMATION);
   } catch (const Invoice::DbException& error) {
     ShowStartupMessage(error.GetText(), platform::MB_ICONERROR);

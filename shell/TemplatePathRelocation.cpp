@@ -63,31 +63,44 @@ TemplatePathRelocation::Outcome RelocateTemplatePaths() {
   return Outcome::Relocated;
 }
 
-std::optional<std::filesystem::path> InstalledShippedTemplate(const std::wstring& storedPath,
-                                                              const std::filesystem::path& buildFolder,
-                                                              const std::filesystem::path& installedFolder) {
-  const std::filesystem::path stored = std::filesystem::path(platform::ToUtf8(storedPath)).lexically_normal();
-  if (buildFolder.empty() || installedFolder.empty() ||
-      stored.parent_path() != buildFolder.lexically_normal() ||
-      buildFolder.lexically_normal() == installedFolder.lexically_normal())
-    return std::nullopt;
-  std::error_code error;
-  if (std::filesystem::exists(stored, error) || error) return std::nullopt;
-  const std::filesystem::path installed = installedFolder.lexically_normal() / stored.filename();
-  if (!std::filesystem::is_regular_file(installed, error)) return std::nullopt;
-  return installed;
+namespace {
+
+// Whether `folder` is `tail`, or ends in the folders of a relative `tail`.
+bool FolderEndsIn(const std::filesystem::path& folder, const std::filesystem::path& tail) {
+  if (tail.empty()) return false;
+  if (tail.is_absolute()) return folder == tail;
+  std::vector<std::filesystem::path> folders(folder.begin(), folder.end());
+  std::vector<std::filesystem::path> tails(tail.begin(), tail.end());
+  while (!tails.empty() && tails.back().empty()) tails.pop_back();  // a trailing separator
+  return !tails.empty() && tails.size() < folders.size() &&
+         std::equal(tails.rbegin(), tails.rend(), folders.rbegin());
 }
 
-std::vector<MovedTemplate> MoveShippedTemplatesOutOfTheBuild(const std::filesystem::path& buildFolder,
-                                                             const std::filesystem::path& installedFolder) {
+}  // namespace
+
+std::optional<std::filesystem::path> ShippedTemplateInPlaceOf(const std::wstring& storedPath,
+                                                              const ShippedTemplateFolders& folders) {
+  const std::filesystem::path stored = std::filesystem::path(platform::ToUtf8(storedPath)).lexically_normal();
+  const std::filesystem::path own = folders.own.lexically_normal();
+  const std::filesystem::path folder = stored.parent_path();
+  if (own.empty() || !stored.is_absolute()) return std::nullopt;
+  const bool build = !folders.build.empty() && folder == folders.build.lexically_normal();
+  if (!build && !FolderEndsIn(folder, folders.underPrefix.lexically_normal())) return std::nullopt;
+  std::error_code error;
+  if (std::filesystem::exists(stored, error) || error) return std::nullopt;
+  const std::filesystem::path shipped = own / stored.filename();
+  if (!std::filesystem::is_regular_file(shipped, error)) return std::nullopt;
+  return shipped;
+}
+
+std::vector<MovedTemplate> MoveGoneShippedTemplates(const ShippedTemplateFolders& folders) {
   std::vector<MovedTemplate> moved;
-  if (buildFolder.lexically_normal() == installedFolder.lexically_normal()) return moved;
   TransactionScope scope;
   std::vector<Invoice::Template> templates;
   Invoice::GetAllTemplates(templates);
   for (Invoice::Template& stored : templates) {
-    if (auto installed = InstalledShippedTemplate(stored.GetFileName(), buildFolder, installedFolder)) {
-      moved.push_back({stored.GetName(), stored.GetFileName(), platform::WideFromPath(*installed)});
+    if (auto shipped = ShippedTemplateInPlaceOf(stored.GetFileName(), folders)) {
+      moved.push_back({stored.GetName(), stored.GetFileName(), platform::WideFromPath(*shipped)});
       stored.SetFileName(moved.back().to);
       stored.Save();
     }
@@ -98,7 +111,10 @@ std::vector<MovedTemplate> MoveShippedTemplatesOutOfTheBuild(const std::filesyst
 }
 
 std::wstring MovedTemplatesText(const std::vector<MovedTemplate>& moved) {
-  std::wstring text = L"The build folder's templates are gone, so the database now names the installed ones:";
+  std::wstring text =
+      L"The shipped templates that the database names are gone (the build folder they were made in was deleted, "
+      L"or the install they came with was removed), so the database now names those that come with this "
+      L"program:";
   for (const MovedTemplate& one : moved)
     text += L"\n\n\"" + one.name + L"\": " + one.from + L"\nis now " + one.to;
   return text;

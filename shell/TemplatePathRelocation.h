@@ -40,25 +40,32 @@ public:
 // runs it once the database version is confirmed.
 TemplatePathRelocation::Outcome RelocateTemplatePaths();
 
-// A shipped template's stored path that leads into the build folder it was
-// made in (a database made by the build's corvane-newdb or setup-and-run):
-// once that file is gone and an installed program has the template, the
-// path follows it to the installed folder. nullopt when the path stays: it
-// lies elsewhere, its file is still there, or the installed folder lacks it.
-std::optional<std::filesystem::path> InstalledShippedTemplate(const std::wstring& storedPath,
-                                                              const std::filesystem::path& buildFolder,
-                                                              const std::filesystem::path& installedFolder);
+// The folders the shipped templates come in.
+struct ShippedTemplateFolders {
+  std::filesystem::path build;        // the build folder this program was made in
+  std::filesystem::path underPrefix;  // an install's, below its prefix (share/corvane/templates)
+  std::filesystem::path own;          // this program's: its installed folder, else the build's
+};
+
+// A shipped template's stored path whose file is gone with the folder it
+// was in: the build folder (deleted after a database was made from the
+// build) or an install's templates folder under any prefix (uninstalled
+// after the database was moved to it). The path follows the template to
+// the program's own folder, where that holds it. nullopt when the path
+// stays: it lies elsewhere, its file is still there, or the program's
+// folder lacks it.
+std::optional<std::filesystem::path> ShippedTemplateInPlaceOf(const std::wstring& storedPath,
+                                                              const ShippedTemplateFolders& folders);
 
 struct MovedTemplate {
   std::wstring name;
   std::wstring from;
   std::wstring to;
 };
-// Moves every stored path InstalledShippedTemplate moves, in one
+// Moves every stored path ShippedTemplateInPlaceOf moves, in one
 // TransactionScope; what moved, for the user to be told. Throws
 // Invoice::DbException (rolled back). Start-up runs it with the program's
-// build and installed template folders; nothing moves while they are one.
-std::vector<MovedTemplate> MoveShippedTemplatesOutOfTheBuild(const std::filesystem::path& buildFolder,
-                                                             const std::filesystem::path& installedFolder);
+// folders.
+std::vector<MovedTemplate> MoveGoneShippedTemplates(const ShippedTemplateFolders& folders);
 // What start-up says when templates moved.
 std::wstring MovedTemplatesText(const std::vector<MovedTemplate>& moved);

@@ -144,3 +144,7 @@ std::filesystem::path ShippedTemplateFolder() {
 std::filesystem::path BuildTemplateFolder() {
   return CORVANE_BUILD_TEMPLATE_DIR;
 }
+
+std::filesystem::path InstallTemplateSubfolder() {
+  return CORVANE_INSTALL_TEMPLATE_DIR;
+}

@@ -29,3 +29,7 @@ std::filesystem::path ShippedTemplateFolder();
 
 // The build tree's folder the shipped templates were made in.
 std::filesystem::path BuildTemplateFolder();
+
+// The folder an install puts them in, below its prefix
+// ("share/corvane/templates").
+std::filesystem::path InstallTemplateSubfolder();

@@ -126,7 +126,9 @@ TEST_F(RelocationRunTest, AFailureRollsBackAndKeepsTheFlag) {
 
 // A database made from the build names the shipped templates in the build
 // folder; once that folder is gone, the installed program moves those paths
-// to its own templates, and says so.
+// to its own templates, and says so. So it is for a database moved to an
+// install's templates once that install is removed: the program that opens
+// it next, from the build or from another install, takes its own.
 class ShippedTemplateMoveTest : public corvane::test::SchemaDatabaseTest {
 protected:
   void SetUp() override {
@@ -146,6 +148,12 @@ protected:
     scope.Commit();
   }
 
+  // The folders of a program installed under m_dir/prefix, and of one run
+  // from the build.
+  ShippedTemplateFolders Installed() const { return {m_build, kUnderPrefix, m_installed}; }
+  ShippedTemplateFolders InTheBuild() const { return {m_build, kUnderPrefix, m_build}; }
+
+  static constexpr char kUnderPrefix[] = "share/corvane/templates";
   std::filesystem::path m_build = m_dir / "build" / "templates";
   std::filesystem::path m_installed = m_dir / "prefix" / "share" / "corvane" / "templates";
 };
@@ -157,7 +165,7 @@ TEST_F(ShippedTemplateMoveTest, PathsIntoTheGoneBuildFolderFollowTheTemplatesToT
   Store(L"Other", m_build / "other.zlt");            // nothing installed of that name
   Touch(m_build / "incoming-invoice-a4.zlt");        // still there: read from the build
 
-  const std::vector<MovedTemplate> moved = MoveShippedTemplatesOutOfTheBuild(m_build, m_installed);
+  const std::vector<MovedTemplate> moved = MoveGoneShippedTemplates(Installed());
   ASSERT_EQ(moved.size(), 1u);
   EXPECT_EQ(moved[0].name, L"Invoice (A4)");
   EXPECT_EQ(moved[0].from, platform::WideFromPath(m_build / "invoice-a4.zlt"));
@@ -175,20 +183,55 @@ TEST_F(ShippedTemplateMoveTest, PathsIntoTheGoneBuildFolderFollowTheTemplatesToT
   // The build folder gone altogether: the other one follows; a second run
   // has nothing left to move.
   std::filesystem::remove_all(m_build);
-  EXPECT_EQ(MoveShippedTemplatesOutOfTheBuild(m_build, m_installed).size(), 1u);
+  EXPECT_EQ(MoveGoneShippedTemplates(Installed()).size(), 1u);
   EXPECT_EQ(StoredTemplatePaths()[0], platform::WideFromPath(m_installed / "incoming-invoice-a4.zlt"));
-  EXPECT_TRUE(MoveShippedTemplatesOutOfTheBuild(m_build, m_installed).empty());
+  EXPECT_TRUE(MoveGoneShippedTemplates(Installed()).empty());
 }
 
-// The program run from the build has no installed folder of its own: its
-// template folder is the build's, and start-up reads nothing for it.
-TEST_F(ShippedTemplateMoveTest, AProgramInTheBuildMovesNothingAndReadsNothing) {
+// The install the database was moved to is removed: the program run from
+// the build takes the paths back to the build's templates, and an
+// installed one to its own; what is no shipped template of a templates
+// folder, or still there, stays.
+TEST_F(ShippedTemplateMoveTest, PathsIntoAnUninstalledFolderFollowTheTemplatesOfTheProgramThatOpensTheDatabase) {
+  for (const char* name : {"invoice-a4.zlt", "incoming-invoice-a4.zlt"}) Touch(m_build / name);
+  const std::filesystem::path gone = m_dir / "home" / ".local" / "share" / "corvane" / "templates";
+  const std::filesystem::path kept = m_dir / "kept" / "share" / "corvane" / "templates";
+  std::filesystem::create_directories(kept);
+  Touch(kept / "invoice-a4.zlt");
+  const struct {
+    std::filesystem::path stored;
+    bool moves;
+  } cases[] = {
+      {gone / "invoice-a4.zlt", true},
+      {gone / "incoming-invoice-a4.zlt", true},
+      {gone / "mine.zlt", false},                                               // no template of that name
+      {kept / "invoice-a4.zlt", false},                                         // still there
+      {m_dir / "home" / "share" / "corvane" / "templates-old" / "invoice-a4.zlt", false},  // another folder
+      {"share/corvane/templates/invoice-a4.zlt", false},                        // no folder of its own
+  };
+  for (const auto& [name, own] : {std::pair{"from the build", InTheBuild()}, std::pair{"installed", Installed()}})
+    for (const auto& c : cases) {
+      const std::optional<std::filesystem::path> expected =
+          c.moves ? std::optional(own.own / c.stored.filename()) : std::nullopt;
+      EXPECT_EQ(ShippedTemplateInPlaceOf(platform::WideFromPath(c.stored), own), expected) << name << ": " << c.stored;
+    }
+
+  Store(L"Invoice (A4)", gone / "invoice-a4.zlt");
+  Store(L"Kept", kept / "invoice-a4.zlt");
+  const std::vector<MovedTemplate> moved = MoveGoneShippedTemplates(InTheBuild());
+  ASSERT_EQ(moved.size(), 1u);
+  EXPECT_EQ(moved[0].from, platform::WideFromPath(gone / "invoice-a4.zlt"));
+  EXPECT_EQ(moved[0].to, platform::WideFromPath(m_build / "invoice-a4.zlt"));
+  EXPECT_EQ(StoredTemplatePaths(), (std::vector<std::wstring>{platform::WideFromPath(m_build / "invoice-a4.zlt"),
+                                                              platform::WideFromPath(kept / "invoice-a4.zlt")}));
+}
+
+// The program run from the build keeps the paths into the build's folder,
+// whose file is gone: it has no other templates to offer.
+TEST_F(ShippedTemplateMoveTest, AProgramInTheBuildMovesNothingOfItsOwnFolder) {
   Store(L"Invoice (A4)", m_build / "invoice-a4.zlt");
-  corvane::test::CallRecorder calls;
-  EXPECT_TRUE(MoveShippedTemplatesOutOfTheBuild(m_build, m_build).empty());
-  EXPECT_TRUE(calls.Calls().empty());
-  EXPECT_EQ(InstalledShippedTemplate(platform::WideFromPath(m_build / "invoice-a4.zlt"), m_build, m_build),
-            std::nullopt);
+  EXPECT_TRUE(MoveGoneShippedTemplates(InTheBuild()).empty());
+  EXPECT_EQ(StoredTemplatePaths(), (std::vector<std::wstring>{platform::WideFromPath(m_build / "invoice-a4.zlt")}));
 }
 
 }  // namespace
