@@ -110,9 +110,9 @@ TEST_F(PreviewExports, ATemplatePathThatIsNoFileIsRefusedInWordsAndNothingIsPrin
     std::filesystem::path path;
     std::wstring words;
   };
-  for (const Case& test : {Case{m_dir / "folder.zlt", L"it is a folder, not a file"},
-                           Case{pipe.Path(), L"it is a named pipe, not a file"},
-                           Case{"/dev/zero", L"it is a device, not a file"}}) {
+  for (const Case& test : {Case{m_dir / "folder.zlt", L"it is a folder, not a file."},
+                           Case{pipe.Path(), L"it is a named pipe, not a file."},
+                           Case{"/dev/zero", L"it is a device, not a file."}}) {
     SCOPED_TRACE(test.path.string());
     platform::MessageBoxRecorder boxes;
     EXPECT_EQ(Print(test.path, &data), 0);
@@ -122,6 +122,7 @@ TEST_F(PreviewExports, ATemplatePathThatIsNoFileIsRefusedInWordsAndNothingIsPrin
     EXPECT_EQ(boxes.Shown()[0].caption, L"Corvane Preview");
     EXPECT_FALSE(std::filesystem::exists(m_pdf)) << "an empty report was printed";
   }
+  EXPECT_FALSE(pipe.WasOpened());
 }
 
 TEST_F(PreviewExports, ARepeatFieldThatIsNoFieldKeyStopsThePrint) {
