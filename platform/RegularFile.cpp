@@ -24,17 +24,13 @@ private:
   __gnu_cxx::stdio_filebuf<char> m_buffer;
 };
 
-std::wstring ErrnoWords(int error) {
-  return FromUtf8(std::generic_category().message(error));
-}
-
 // Words for what a path that is no regular file names.
 std::wstring NotAFileWords(mode_t mode) {
-  if (S_ISDIR(mode)) return L"it is a folder, not a file";
-  if (S_ISFIFO(mode)) return L"it is a named pipe, not a file";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return L"it is a device, not a file";
-  if (S_ISSOCK(mode)) return L"it is a socket, not a file";
-  return L"it is not a regular file";
+  if (S_ISDIR(mode)) return L"it is a folder, not a file.";
+  if (S_ISFIFO(mode)) return L"it is a named pipe, not a file.";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return L"it is a device, not a file.";
+  if (S_ISSOCK(mode)) return L"it is a socket, not a file.";
+  return L"it is not a regular file.";
 }
 
 // The descriptor of the regular file, -1 with `why` set; `size` is its size.
@@ -65,7 +61,56 @@ int OpenRegular(const std::filesystem::path& path, std::wstring& why, uint64_t& 
   return fd;
 }
 
+// The words for an open of `path` that failed with `error`: what the path
+// names when that is no regular file (it may have been made one since it was
+// looked at: a named pipe then refuses a writer without a reader), else the
+// system's words.
+std::wstring OpenFailureWords(const std::filesystem::path& path, int error) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return NotAFileWords(status.st_mode);
+  return ErrnoWords(error);
+}
+
 }  // namespace
+
+std::wstring ErrnoWords(int error) {
+  return FromUtf8(std::generic_category().message(error));
+}
+
+int CreateRegularFile(const std::filesystem::path& path, std::wstring& why) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) == 0) {
+    if (!S_ISREG(status.st_mode)) {
+      why = NotAFileWords(status.st_mode);
+      return -1;
+    }
+  } else if (errno != ENOENT) {
+    why = ErrnoWords(errno);
+    return -1;
+  }
+  // Neither blocking nor emptying, in case the path was made a named pipe or
+  // a device since it was looked at: what was opened is looked at once more,
+  // and only a regular file is emptied.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    why = OpenFailureWords(path, errno);
+    return -1;
+  }
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    why = NotAFileWords(status.st_mode);
+    ::close(fd);
+    return -1;
+  }
+  if (::ftruncate(fd, 0) != 0) {
+    why = ErrnoWords(errno);
+    ::close(fd);
+    return -1;
+  }
+  // Writes into a regular file wait for the disk whatever the flag says.
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  why.clear();
+  return fd;
+}
 
 std::unique_ptr<std::istream> OpenRegularFile(const std::filesystem::path& path, std::wstring& why) {
   uint64_t size = 0;

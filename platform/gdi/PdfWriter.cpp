@@ -5,23 +5,69 @@
 #include <wx/dcgraph.h>
 #include <wx/graphics.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <optional>
 #include <system_error>
 
+#include "platform/RegularFile.h"
 #include "platform/TextCodec.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/PangoTextMeasurer.h"
 
 namespace platform::gdi {
 
+namespace {
+
+std::wstring CairoText(cairo_status_t status) {
+  return platform::FromUtf8(cairo_status_to_string(status));
+}
+
+}  // namespace
+
+// The cairo surface and the file it writes into, through the descriptor
+// (none for a surface that writes nowhere).
 struct PdfWriter::Surface {
   cairo_surface_t* surface = nullptr;
+  int fd = -1;
+  int writeError = 0;  // errno of the first write that failed
 
   ~Surface() {
+    // Finishing an unfinished surface still writes into the file.
     if (surface) cairo_surface_destroy(surface);
+    if (fd >= 0) ::close(fd);
   }
   cairo_status_t Status() const { return cairo_surface_status(surface); }
+
+  static cairo_status_t Write(void* closure, const unsigned char* data, unsigned int length) {
+    auto* self = static_cast<Surface*>(closure);
+    while (length > 0) {
+      const ssize_t written = ::write(self->fd, data, length);
+      if (written < 0 && errno == EINTR) continue;
+      if (written <= 0) {
+        if (!self->writeError) self->writeError = written < 0 ? errno : ENOSPC;
+        return CAIRO_STATUS_WRITE_ERROR;
+      }
+      data += written;
+      length -= static_cast<unsigned int>(written);
+    }
+    return CAIRO_STATUS_SUCCESS;
+  }
+  // Finishes the surface and closes the file; the reason when either failed.
+  std::optional<std::wstring> Finish() {
+    cairo_surface_finish(surface);
+    const cairo_status_t status = Status();
+    const int closed = fd >= 0 ? ::close(fd) : 0;
+    const int closeError = closed != 0 ? errno : 0;
+    fd = -1;
+    if (writeError) return ErrnoWords(writeError);
+    if (status != CAIRO_STATUS_SUCCESS) return CairoText(status);
+    if (closeError) return ErrnoWords(closeError);
+    return std::nullopt;
+  }
 };
 
 namespace {
@@ -113,14 +159,6 @@ struct PdfWriter::Page {
   }
 };
 
-namespace {
-
-std::wstring CairoText(cairo_status_t status) {
-  return platform::FromUtf8(cairo_status_to_string(status));
-}
-
-}  // namespace
-
 PdfWriter::PdfWriter(std::filesystem::path path, double paperWidthInches, double paperHeightInches,
                      int32_t pixelsPerInch)
     : m_path(std::move(path)),
@@ -168,7 +206,13 @@ bool PdfWriter::StartDoc(const std::wstring& documentName) {
   m_error.clear();
   m_pages = 0;
   auto surface = std::make_unique<Surface>();
-  surface->surface = cairo_pdf_surface_create(m_path.string().c_str(), m_widthPoints, m_heightPoints);
+  // A path that names a named pipe, a device or a folder is refused in words
+  // without being opened: the open of a pipe would wait for a reader for good.
+  std::wstring why;
+  surface->fd = CreateRegularFile(m_path, why);
+  if (surface->fd < 0) return Fail(L"Cannot create " + WideFromPath(m_path) + L": " + why);
+  surface->surface =
+      cairo_pdf_surface_create_for_stream(&Surface::Write, surface.get(), m_widthPoints, m_heightPoints);
   if (surface->Status() != CAIRO_STATUS_SUCCESS) {
     return Fail(L"Cannot create " + WideFromPath(m_path) + L": " + CairoText(surface->Status()));
   }
@@ -207,18 +251,16 @@ bool PdfWriter::EndPage() {
 bool PdfWriter::EndDoc() {
   if (!m_surface) return Fail(L"No document was started");
   m_page.reset();
-  cairo_surface_finish(m_surface->surface);
-  cairo_status_t status = m_surface->Status();
+  const std::optional<std::wstring> failure = m_surface->Finish();
   m_surface.reset();
-  if (status != CAIRO_STATUS_SUCCESS)
-    return Fail(L"Cannot write " + WideFromPath(m_path) + L": " + CairoText(status));
+  if (failure) return Fail(L"Cannot write " + WideFromPath(m_path) + L": " + *failure);
   return true;
 }
 
 void PdfWriter::AbortDoc() {
   m_page.reset();
   if (!m_surface) return;
-  cairo_surface_finish(m_surface->surface);
+  m_surface->Finish();
   m_surface.reset();
   std::error_code ignored;
   std::filesystem::remove(m_path, ignored);

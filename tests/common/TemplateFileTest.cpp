@@ -554,9 +554,9 @@ TEST(TemplateFileTest, PathsThatAreNoRegularFileAreRefusedInWordsUnopened) {
     std::wstring words;
   };
   const std::vector<Case> cases = {
-      {dir / "folder.zlt", L"it is a folder, not a file"},
-      {pipe.Path(), L"it is a named pipe, not a file"},
-      {"/dev/zero", L"it is a device, not a file"},
+      {dir / "folder.zlt", L"it is a folder, not a file."},
+      {pipe.Path(), L"it is a named pipe, not a file."},
+      {"/dev/zero", L"it is a device, not a file."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path.string());
@@ -568,6 +568,7 @@ TEST(TemplateFileTest, PathsThatAreNoRegularFileAreRefusedInWordsUnopened) {
       EXPECT_EQ(e.GetMessage(), L"Cannot open the file " + platform::WideFromPath(c.path) + L": " + c.words);
     }
   }
+  EXPECT_FALSE(pipe.WasOpened());
 }
 
 // Under a file-size limit (a shell's `ulimit -f`) a save that would grow the

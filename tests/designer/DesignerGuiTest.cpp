@@ -19,6 +19,7 @@
 
 #include "DesignerTestSupport.h"
 #include "GuiEvents.h"
+#include "NamedPipe.h"
 #include "TestEnvironment.h"
 #include "common/TemplateFile.h"
 #include "common/WindowPlacement.h"
@@ -251,6 +252,18 @@ TEST_F(DesignerGuiTest, PrintsThePaperToAPdfWithoutADialog) {
   Command(app.GetMainFrame(), ID_FILE_PRINT);
   unsetenv("CORVANE_PRINT_TO_FILE");
   EXPECT_EQ(m_boxes.Shown().size(), 1u);
+
+  // A named pipe: refused in words without being opened (the open waited for
+  // a reader for good, the designer frozen).
+  const corvane::test::NamedPipe pipe(m_dir / "pipe.pdf");
+  ASSERT_TRUE(pipe.IsMade());
+  setenv("CORVANE_PRINT_TO_FILE", pipe.Path().c_str(), 1);
+  Command(app.GetMainFrame(), ID_FILE_PRINT);
+  unsetenv("CORVANE_PRINT_TO_FILE");
+  EXPECT_FALSE(pipe.WasOpened()) << "the named pipe was opened";
+  ASSERT_EQ(m_boxes.Shown().size(), 2u);
+  EXPECT_EQ(m_boxes.Shown()[1].text,
+            L"Cannot create " + platform::WideFromPath(pipe.Path()) + L": it is a named pipe, not a file.");
   m_boxes.QueueAnswer(platform::IDNO);  // the paper changed
   CloseAndWait(app);
 }

@@ -12,7 +12,14 @@
 #include <memory>
 #include <string>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+
 #include "BmpFiles.h"
+#include "NamedPipe.h"
 #include "TestEnvironment.h"
 #include "platform/TextCodec.h"
 
@@ -111,6 +118,54 @@ TEST(PdfWriter, FolderThatDoesNotExistFailsTheStart) {
   EXPECT_FALSE(pdf.StartDoc(L"x"));
   EXPECT_NE(pdf.GetErrorText().find(L"folder.pdf"), std::wstring::npos);
   EXPECT_FALSE(pdf.StartPage());
+}
+
+// A path that names a folder, a named pipe, a device or a socket is refused
+// in words and never opened: the open of a pipe waited for a reader for good,
+// and a device took the pages. A regular file there is written anew.
+TEST(PdfWriter, APathThatIsNoRegularFileIsRefusedInWordsUnopened) {
+  corvane::test::TempDir dir;
+  std::filesystem::create_directory(dir / "folder.pdf");
+  corvane::test::NamedPipe pipe(dir / "pipe.pdf");
+  ASSERT_TRUE(pipe.IsMade());
+  const std::filesystem::path socketPath = dir / "socket.pdf";
+  const int listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(socketPath.string().size(), sizeof address.sun_path);
+  std::strcpy(address.sun_path, socketPath.c_str());
+  ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  struct Case {
+    std::filesystem::path path;
+    std::wstring words;
+  };
+  const Case cases[] = {
+      {dir / "folder.pdf", L"it is a folder, not a file."},
+      {pipe.Path(), L"it is a named pipe, not a file."},
+      {"/dev/null", L"it is a device, not a file."},
+      {socketPath, L"it is a socket, not a file."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.string());
+    PdfWriter pdf(c.path, 8.5, 11);
+    EXPECT_FALSE(pdf.StartDoc(L"x"));
+    EXPECT_EQ(pdf.GetErrorText(), L"Cannot create " + platform::WideFromPath(c.path) + L": " + c.words);
+    EXPECT_FALSE(pdf.StartPage());
+  }
+  ::close(listening);
+  EXPECT_FALSE(pipe.WasOpened()) << "the named pipe was opened";
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "folder.pdf"));
+
+  const std::filesystem::path old = dir / "old.pdf";
+  std::ofstream(old) << std::string(1 << 20, 'x');
+  PdfWriter pdf(old, 8.5, 11);
+  ASSERT_TRUE(pdf.StartDoc(L"x"));
+  ASSERT_TRUE(pdf.StartPage());
+  ASSERT_TRUE(pdf.EndPage());
+  ASSERT_TRUE(pdf.EndDoc());
+  EXPECT_LT(std::filesystem::file_size(old), 1u << 20) << "the old file's bytes were left behind";
+  const std::string info = RunCommand("pdfinfo '" + old.string() + "' 2>&1");
+  EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
 }
 
 TEST(PdfWriter, AbortRemovesTheFile) {

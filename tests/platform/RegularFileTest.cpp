@@ -50,9 +50,9 @@ TEST(RegularFileTest, RefusesWhatIsNoRegularFileInWords) {
     std::wstring why;
   };
   const Case cases[] = {
-      {dir.Path(), L"it is a folder, not a file"},
-      {pipe.Path(), L"it is a named pipe, not a file"},
-      {"/dev/null", L"it is a device, not a file"},
+      {dir.Path(), L"it is a folder, not a file."},
+      {pipe.Path(), L"it is a named pipe, not a file."},
+      {"/dev/null", L"it is a device, not a file."},
   };
   for (const Case& c : cases) {
     platform::RegularFile file;
@@ -62,6 +62,7 @@ TEST(RegularFileTest, RefusesWhatIsNoRegularFileInWords) {
     uint8_t byte = 0;
     EXPECT_FALSE(file.Read(&byte, 1)) << c.path;
   }
+  EXPECT_FALSE(pipe.WasOpened());
   platform::RegularFile file;
   std::wstring why;
   EXPECT_FALSE(file.Open(dir / "missing", why));

@@ -110,9 +110,9 @@ TEST_F(PreviewExports, ATemplatePathThatIsNoFileIsRefusedInWordsAndNothingIsPrin
     std::filesystem::path path;
     std::wstring words;
   };
-  for (const Case& test : {Case{m_dir / "folder.zlt", L"it is a folder, not a file"},
-                           Case{pipe.Path(), L"it is a named pipe, not a file"},
-                           Case{"/dev/zero", L"it is a device, not a file"}}) {
+  for (const Case& test : {Case{m_dir / "folder.zlt", L"it is a folder, not a file."},
+                           Case{pipe.Path(), L"it is a named pipe, not a file."},
+                           Case{"/dev/zero", L"it is a device, not a file."}}) {
     SCOPED_TRACE(test.path.string());
     platform::MessageBoxRecorder boxes;
     EXPECT_EQ(Print(test.path, &data), 0);
@@ -122,6 +122,7 @@ TEST_F(PreviewExports, ATemplatePathThatIsNoFileIsRefusedInWordsAndNothingIsPrin
     EXPECT_EQ(boxes.Shown()[0].caption, L"Corvane Preview");
     EXPECT_FALSE(std::filesystem::exists(m_pdf)) << "an empty report was printed";
   }
+  EXPECT_FALSE(pipe.WasOpened());
 }
 
 TEST_F(PreviewExports, ARepeatFieldThatIsNoFieldKeyStopsThePrint) {
@@ -171,6 +172,36 @@ TEST_F(PreviewExports, AFileThatCannotBeWrittenIsReportedNotThrown) {
   EXPECT_EQ(m_boxes.Shown()[0].text.rfind(L"The invoice could not be printed to " + m_pdf.wstring(), 0), 0u)
       << m_boxes.Shown()[0].text;
   EXPECT_FALSE(std::filesystem::exists(m_pdf));
+}
+
+// A print-to-file path that names no regular file is refused in words before
+// it is opened: the open of a named pipe waited for a reader for good, deaf
+// to a terminate signal.
+TEST_F(PreviewExports, APrintToFilePathThatIsNoFileIsRefusedInWordsUnopened) {
+  SetUpOutFolder();
+  std::filesystem::create_directory(m_dir / "folder.pdf");
+  const corvane::test::NamedPipe pipe(m_dir / "pipe.pdf");
+  ASSERT_TRUE(pipe.IsMade());
+  const FieldMap data = corvane::test::InvoiceData();
+  struct Case {
+    std::filesystem::path path;
+    std::wstring words;
+  };
+  for (const Case& test : {Case{m_dir / "folder.pdf", L"it is a folder, not a file."},
+                           Case{pipe.Path(), L"it is a named pipe, not a file."},
+                           Case{"/dev/null", L"it is a device, not a file."}}) {
+    SCOPED_TRACE(test.path.string());
+    const corvane::test::PrintToFile destination(test.path);
+    platform::MessageBoxRecorder boxes;
+    EXPECT_EQ(Print(m_template, &data), 0);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    const std::wstring path = platform::WideFromPath(test.path);
+    EXPECT_EQ(boxes.Shown()[0].text,
+              L"The invoice could not be printed to " + path + L":\nCannot create " + path + L": " + test.words);
+    EXPECT_EQ(boxes.Shown()[0].caption, L"Corvane Preview");
+  }
+  EXPECT_FALSE(pipe.WasOpened()) << "the named pipe was opened";
+  EXPECT_TRUE(std::filesystem::is_directory(m_dir / "folder.pdf"));
 }
 
 TEST_F(PreviewExports, NullArgumentsAreEmptyTextsAndNoData) {

@@ -10,6 +10,7 @@
 #include <wx/menu.h>
 #include <wx/toplevel.h>
 
+#include "DesktopMessageBoxes.h"
 #include "GuiEvents.h"
 #include "NamedPipe.h"
 #include "common/RegistryHelpers.h"
@@ -179,30 +180,56 @@ TEST_F(InvoicePrintGuiTest, ATemplateAddedWhileTheListIsOpenIsOfferedByItsNextCo
   EXPECT_TRUE(std::filesystem::exists(pdf));
 }
 
-// A template path that names a named pipe: the print is refused in words
-// without opening the pipe, whose open would hold the program for good, deaf
-// to a terminate signal. A terminate signal that came meanwhile then ends
-// the refusal's box as Cancel and closes the main window as File > Exit does.
-TEST_F(InvoicePrintGuiTest, ATemplateThatIsANamedPipeIsRefusedUnopenedAndASignalThenEndsTheProgram) {
-  const corvane::test::NamedPipe pipe(m_dir / "piped.zlt");
-  ASSERT_TRUE(pipe.IsMade());
-  const int invoice = AddInvoice({L"0019/06", OleDate(2006, 3, 4), AddCompany(L"Lake Dairy"), false, 30, 80.0,
-                                  StoreTemplate(L"Piped", pipe.Path().wstring())});
-  ASSERT_EQ(Start(), Result::Started);
-  ASSERT_TRUE(CloseMainWindowOnTerminateSignals());
-  struct Watching {
-    ~Watching() { RestoreTerminateSignals(); }
-  } watching;
-  InvoicesView* invoices = ShowInvoices();
-  ASSERT_NE(invoices, nullptr);
-  const std::filesystem::path pdf = PrintOf(invoices, invoice, [&] {
-    // The signal waits for the event loop; the library's box runs one.
-    std::raise(SIGTERM);
-    invoices->Print();
-  });
-  EXPECT_FALSE(pipe.ReaderCame()) << "the template's named pipe was opened";
-  EXPECT_TRUE(corvane::test::WaitFor([&] { return !MainFrame() || MainFrame()->IsBeingDeleted(); }));
-  EXPECT_FALSE(std::filesystem::exists(pdf)) << "something was printed";
+// A template path or a print-to-file path that names a named pipe: the print
+// is refused in words without opening the pipe, whose open would hold the
+// program for good, deaf to a terminate signal. A terminate signal that came
+// while printing then ends the refusal's box as Cancel and closes the main
+// window as File > Exit does.
+class InvoicePrintIntoPipeGuiTest : public InvoicePrintGuiTest {
+protected:
+  // Prints an invoice with the pipe as its template or as the PDF path,
+  // after a terminate signal came; the words of the one box shown.
+  void ExpectRefusedUnopenedAndEnded(bool pipedTemplate) {
+    const corvane::test::NamedPipe pipe(m_dir / (pipedTemplate ? "piped.zlt" : "piped.pdf"));
+    ASSERT_TRUE(pipe.IsMade());
+    const int invoice = pipedTemplate ? AddInvoice({L"0019/06", OleDate(2006, 3, 4), AddCompany(L"Lake Dairy"),
+                                                    false, 30, 80.0, StoreTemplate(L"Piped", pipe.Path().wstring())})
+                                      : m_withTemplate;
+    ASSERT_EQ(Start(), Result::Started);
+    ASSERT_TRUE(CloseMainWindowOnTerminateSignals());
+    struct Watching {
+      ~Watching() { RestoreTerminateSignals(); }
+    } watching;
+    InvoicesView* invoices = ShowInvoices();
+    ASSERT_NE(invoices, nullptr);
+    ASSERT_TRUE(invoices->SelectObject(invoice));
+    const std::filesystem::path pdf = pipedTemplate ? m_dir / "invoice.pdf" : pipe.Path();
+    corvane::test::DesktopMessageBoxes boxes;
+    {
+      const PrintToFile destination(pdf);
+      // The signal waits for the event loop; the library's box runs one.
+      std::raise(SIGTERM);
+      invoices->Print();
+    }
+    EXPECT_FALSE(pipe.WasOpened()) << "the named pipe was opened";
+    const std::string path = pipe.Path().string();
+    const std::string refusal = pipedTemplate ? "Cannot open the file " + path + ": it is a named pipe, not a file."
+                                              : "The invoice could not be printed to " + path + ":\nCannot create " +
+                                                    path + ": it is a named pipe, not a file.";
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, refusal);
+    EXPECT_EQ(boxes.Shown()[0].caption, "Corvane Preview");
+    EXPECT_TRUE(corvane::test::WaitFor([&] { return !MainFrame() || MainFrame()->IsBeingDeleted(); }));
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "invoice.pdf")) << "something was printed";
+  }
+};
+
+TEST_F(InvoicePrintIntoPipeGuiTest, ATemplateThatIsANamedPipeIsRefusedUnopenedAndASignalThenEndsTheProgram) {
+  ExpectRefusedUnopenedAndEnded(true);
+}
+
+TEST_F(InvoicePrintIntoPipeGuiTest, APdfPathThatIsANamedPipeIsRefusedUnopenedAndASignalThenEndsTheProgram) {
+  ExpectRefusedUnopenedAndEnded(false);
 }
 
 TEST_F(InvoicePrintGuiTest, PreviewOpensTheLibrarysFrameWithTheTitle) {
