@@ -167,14 +167,14 @@ void DataAccess::DeletePayment(int id) const {
 }
 int DataAccess::FindInvoiceIdByNumber(const std::wstring& number, int invoiceType) const {
   SqlBuilder text;
-  text << L"SELECT OBJECT_ID FROM INVOICES WHERE INVOICE_NUM = " << sql::Text(number)
+  text << L"SELECT OBJECT_ID FROM INVOICES WHERE INVOICE_NUM = " << sql::ComparedText(number)
        << L" AND INVOICE_TYPE = " << invoiceType << L";" << std::endl;
   return TranslateDbErrors([&] { return ReadFirstId(text.str()); });
 }
 
 int DataAccess::FindSettingsId(const std::wstring& key) const {
   SqlBuilder text;
-  text << L"SELECT " << SettingsColumns() << L" FROM SETTINGS " << L" WHERE SETT_FIELD = " << sql::Text(key)
+  text << L"SELECT " << SettingsColumns() << L" FROM SETTINGS " << L" WHERE SETT_FIELD = " << sql::ComparedText(key)
        << L";" << std::endl;
   SettingsRecord found;
   TranslateDbErrors([&] {
@@ -188,18 +188,18 @@ int DataAccess::FindSettingsId(const std::wstring& key) const {
 // "%" or "_" typed into a city name cannot pick another city.
 int DataAccess::FindCountryId(const std::wstring& name) const {
   SqlBuilder text;
-  text << L"SELECT OBJECT_ID FROM COUNTRIES WHERE NAME = " << sql::Text(name) << L";" << std::endl;
+  text << L"SELECT OBJECT_ID FROM COUNTRIES WHERE NAME = " << sql::ComparedText(name) << L";" << std::endl;
   return TranslateDbErrors([&] { return ReadFirstId(text.str()); });
 }
 
 int DataAccess::FindCountryRefId(const std::wstring& name, const std::wstring& kind, int countryId) const {
   SqlBuilder text;
-  text << L"SELECT OBJECT_ID FROM COUNTRIES_REF WHERE NAME = " << sql::Text(name)
+  text << L"SELECT OBJECT_ID FROM COUNTRIES_REF WHERE NAME = " << sql::ComparedText(name)
        << L" AND COUNTRIES_OBJECT_ID ";
   if (countryId != 0)
     text << L" = " << countryId;
   else
     text << L" IS NULL ";
-  text << L" AND REF_TYPE = " << sql::Text(kind) << L";" << std::endl;
+  text << L" AND REF_TYPE = " << sql::ComparedText(kind) << L";" << std::endl;
   return TranslateDbErrors([&] { return ReadFirstId(text.str()); });
 }

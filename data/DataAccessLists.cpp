@@ -112,7 +112,7 @@ void DataAccess::LoadCountryRefIds(std::vector<int>& ids, const std::wstring& ki
     country << L" IS NULL ";
   SqlBuilder text;
   text << L"SELECT OBJECT_ID FROM COUNTRIES_REF WHERE COUNTRIES_OBJECT_ID " << country.str()
-       << L" AND REF_TYPE = " << sql::Text(kind) << L" ORDER BY NAME;" << std::endl;
+       << L" AND REF_TYPE = " << sql::ComparedText(kind) << L" ORDER BY NAME;" << std::endl;
   TranslateDbErrors([&] { ReadIds(text.str(), ids); });
 }
 

@@ -24,7 +24,7 @@ bool DataAccess::LockObjectRow(int id) const {
 
 bool DataAccess::LockSettingsRow(const std::wstring& key) const {
   SqlBuilder text;
-  text << L"SELECT OBJECT_ID FROM SETTINGS WHERE SETT_FIELD = " << sql::Text(key);
+  text << L"SELECT OBJECT_ID FROM SETTINGS WHERE SETT_FIELD = " << sql::ComparedText(key);
   return LockFirstRow(text.str());
 }
 

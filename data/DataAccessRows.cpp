@@ -1,5 +1,6 @@
 #include "data/DataAccessRows.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cwchar>
 #include <cwctype>
@@ -11,8 +12,10 @@
 #include "data/Connection.h"
 #include "data/DbException.h"
 #include "data/Schema.h"
+#include "data/SqlLiteral.h"
 #include "data/ibase/ibData.h"
 #include "data/ibase/ibReader.h"
+#include "platform/TextCodec.h"
 
 namespace dataaccess {
 
@@ -99,33 +102,28 @@ std::wstring ColumnWords(const std::wstring& column) {
   return plain;
 }
 
-// The first character of the text that the database's character set
-// (UNICODE_FSS, characters up to U+FFFF) can not hold whole: one beyond
-// U+FFFF, which the engine drops or garbles, or a half of a surrogate pair,
-// which stands for no character and would be stored as U+FFFD.
-std::optional<wchar_t> FirstUnstorableCharacter(std::wstring_view text) {
+// The first character of the text that stands for no character: a half of a
+// surrogate pair, which would be stored as U+FFFD, or a value beyond U+10FFFF.
+std::optional<wchar_t> FirstInvalidCharacter(std::wstring_view text) {
   for (wchar_t c : text) {
     const auto code = static_cast<uint32_t>(c);
-    if (code > 0xFFFF || (code >= 0xD800 && code <= 0xDFFF)) return c;
+    if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return c;
   }
   return std::nullopt;
 }
 
-// The character as the user may see it, with its code: "the character '😀'
-// (U+1F600)", or "the invalid character U+D800" for what is no character.
-std::wstring CharacterWords(wchar_t c) {
-  const auto code = static_cast<uint32_t>(c);
+// "the invalid character U+D800".
+std::wstring InvalidCharacterWords(wchar_t c) {
   wchar_t hex[16];
-  std::swprintf(hex, std::size(hex), L"U+%04X", static_cast<unsigned>(code));
-  if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return std::wstring(L"the invalid character ") + hex;
-  return L"the character '" + std::wstring(1, c) + L"' (" + hex + L")";
+  std::swprintf(hex, std::size(hex), L"U+%04X", static_cast<unsigned>(static_cast<uint32_t>(c)));
+  return std::wstring(L"the invalid character ") + hex;
 }
 
 }  // namespace
 
 void CheckSearchText(std::wstring_view text) {
-  if (const std::optional<wchar_t> c = FirstUnstorableCharacter(text))
-    throw Invoice::DbException(L"The search text holds " + CharacterWords(*c) +
+  if (const std::optional<wchar_t> c = FirstInvalidCharacter(text))
+    throw Invoice::DbException(L"The search text holds " + InvalidCharacterWords(*c) +
                                L", which the database can not store, so nothing stored can hold it. Remove it "
                                L"and search again.");
 }
@@ -136,28 +134,36 @@ void CheckTextValues(const TableText& table, const std::vector<std::wstring>& va
   std::wstring word, name;
   head >> word >> word >> name;
   for (size_t i = 0; i < values.size() && i < table.updatePieces.size(); ++i) {
-    const std::wstring& value = values[i];
-    // Text literals only: '...' with each quote inside doubled.
-    if (value.size() < 2 || value.front() != L'\'' || value.back() != L'\'') continue;
+    const std::optional<std::wstring> text = sql::TextOfLiteral(values[i]);
+    if (!text) continue;
     std::wstring_view piece = table.updatePieces[i];
     const std::wstring column(piece.substr(0, piece.find(L' ')));
     const std::wstring what = L"The " + ColumnWords(column) + L" of " + RowWords(name);
-    if (value.find(L'\0') != std::wstring::npos)
+    if (text->find(L'\0') != std::wstring::npos)
       throw Invoice::DbException(what + L" holds a NUL character, which can not be stored, so nothing was "
                                         L"saved. Remove it and save again.");
-    if (const std::optional<wchar_t> c = FirstUnstorableCharacter(value))
-      throw Invoice::DbException(what + L" holds " + CharacterWords(*c) +
+    if (const std::optional<wchar_t> c = FirstInvalidCharacter(*text))
+      throw Invoice::DbException(what + L" holds " + InvalidCharacterWords(*c) +
                                  L", which the database can not store, so nothing was saved. Remove it and "
                                  L"save again.");
     const int declared = schema::TextColumnLength(name, column);
     if (declared <= 0) continue;
-    size_t characters = 0;
-    for (size_t at = 1; at + 1 < value.size(); ++at, ++characters)
-      if (value[at] == L'\'') ++at;
-    if (characters > static_cast<size_t>(declared))
-      throw Invoice::DbException(what + L" is " + std::to_wstring(characters) +
-                                 L" characters long, but at most " + std::to_wstring(declared) +
+    const auto room = static_cast<size_t>(declared);
+    if (text->size() > room)
+      throw Invoice::DbException(what + L" is " + std::to_wstring(text->size()) +
+                                 L" characters long, but at most " + std::to_wstring(room) +
                                  L" can be stored, so nothing was saved. Shorten it and save again.");
+    // The column keeps three bytes for each of its characters, and the
+    // engine stores a character beyond U+FFFF in six (its surrogate pair).
+    const size_t bytes = platform::Cesu8Length(*text);
+    if (bytes > 3 * room) {
+      const auto beyond = std::find_if(text->begin(), text->end(), [](wchar_t c) { return c > 0xFFFF; });
+      throw Invoice::DbException(what + L" takes " + std::to_wstring(bytes) +
+                                 L" bytes as the database stores it (a character beyond U+FFFF such as '" +
+                                 std::wstring(1, *beyond) + L"' takes six), but at most " +
+                                 std::to_wstring(3 * room) +
+                                 L" fit, so nothing was saved. Shorten it and save again.");
+    }
   }
 }
 

@@ -161,14 +161,15 @@ void LoadRecord(const TableText& table, int id, Record& record) {
 // would be stored whole and then fail every client that reads it with a
 // proper character set), or holding a NUL (which ends the statement text).
 // values are the row's literals in the order of table.updatePieces.
-// Refuses as well a text holding a character that the database's character
-// set can not hold whole (beyond U+FFFF, or half of a surrogate pair), naming
-// the field and the character.
+// Refuses as well a text holding what is no character (half of a surrogate
+// pair, which would be stored as U+FFFD), naming the field and its code, and
+// one whose characters beyond U+FFFF (six bytes each, as the engine stores
+// them) take more bytes than the column keeps.
 void CheckTextValues(const TableText& table, const std::vector<std::wstring>& values);
 
-// Refuses, in words and before the query is sent, a search text holding a
-// character that no stored text can hold (as CheckTextValues): the engine
-// would find nothing, or what holds U+FFFD.
+// Refuses, in words and before the query is sent, a search text holding what
+// is no character (as CheckTextValues): the engine would find nothing, or
+// what holds U+FFFD.
 void CheckSearchText(std::wstring_view text);
 
 template <class Record>

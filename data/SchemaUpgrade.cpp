@@ -16,10 +16,12 @@
 #include "data/LegacySchema.h"
 #include "data/Schema.h"
 #include "data/Settings.h"
+#include "data/SqlLiteral.h"
 #include "data/SqlText.h"
 #include "data/TransactionScope.h"
 #include "data/ibase/ibData.h"
 #include "data/ibase/ibReader.h"
+#include "platform/TextCodec.h"
 
 namespace {
 
@@ -597,15 +599,18 @@ void MigrateCompanyAddresses() {
     ibase::ibData data(&reader);
     while (reader.Fetch()) {
       const int32_t companyId = data.GetLong(0);
-      const std::wstring name = data.GetString(1).substr(0, kAddressNameLength);
+      std::wstring name = data.GetString(1).substr(0, kAddressNameLength);
+      // The column keeps three bytes a character; a character beyond U+FFFF
+      // takes six.
+      while (platform::Cesu8Length(name) > 3 * kAddressNameLength) name.pop_back();
       const std::wstring displayBox = data.GetString(2);
       ObjectHeader header;
       DataAccess::Instance().SaveObjectHeader(header);
       std::wostringstream sql;
       sql.imbue(std::locale::classic());
       sql << L"INSERT INTO ADDRESSES " << L"(OBJECT_ID,NAME,DISPLAY_BOX,DEFAULT_ADDRESS,COMPANY_OBJECT_ID)"
-          << L" VALUES " << L"(" << header.id.GetId() << L"," << L"'" << EscapeSqlQuotes(name) << L"'" << L","
-          << L"'" << EscapeSqlQuotes(displayBox) << L"'" << L"," << 1 << L"," << companyId << L");";
+          << L" VALUES " << L"(" << header.id.GetId() << L"," << sql::Text(name) << L"," << sql::Text(displayBox)
+          << L"," << 1 << L"," << companyId << L");";
       database->ExecuteImmediate(sql.str());
     }
   });

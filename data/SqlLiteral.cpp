@@ -1,9 +1,12 @@
 #include "data/SqlLiteral.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 
 #include "data/SqlText.h"
+#include "platform/TextCodec.h"
 
 namespace sql {
 
@@ -29,8 +32,38 @@ std::wstring RealOrNull(double value) {
   return value == 0.0 ? L"NULL" : Real(value);
 }
 
+namespace {
+
+constexpr std::wstring_view kUtf8Introducer = L"_UTF8 ";
+
+bool HoldsCharacterBeyondThePlane(const std::wstring& value) {
+  return std::any_of(value.begin(), value.end(), [](wchar_t c) {
+    return static_cast<uint32_t>(c) >= 0x10000 && static_cast<uint32_t>(c) <= 0x10FFFF;
+  });
+}
+
+}  // namespace
+
 std::wstring Text(const std::wstring& value) {
-  return L"'" + EscapeSqlQuotes(value) + L"'";
+  const std::wstring quoted = L"'" + EscapeSqlQuotes(value) + L"'";
+  return HoldsCharacterBeyondThePlane(value) ? std::wstring(kUtf8Introducer) + quoted : quoted;
+}
+
+std::wstring ComparedText(const std::wstring& value) {
+  if (!HoldsCharacterBeyondThePlane(value)) return Text(value);
+  return L"CAST(" + Text(value) + L" AS VARCHAR(" + std::to_wstring(platform::Utf16Length(value)) +
+         L") CHARACTER SET UNICODE_FSS)";
+}
+
+std::optional<std::wstring> TextOfLiteral(std::wstring_view literal) {
+  if (literal.substr(0, kUtf8Introducer.size()) == kUtf8Introducer) literal.remove_prefix(kUtf8Introducer.size());
+  if (literal.size() < 2 || literal.front() != L'\'' || literal.back() != L'\'') return std::nullopt;
+  std::wstring text;
+  for (size_t at = 1; at + 1 < literal.size(); ++at) {
+    text += literal[at];
+    if (literal[at] == L'\'') ++at;
+  }
+  return text;
 }
 
 std::wstring TextOrNull(const std::wstring& value) {

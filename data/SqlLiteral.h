@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace sql {
 
@@ -24,8 +26,21 @@ std::wstring Real(double value);
 // "NULL" when the value is exactly 0.0, else as Real.
 std::wstring RealOrNull(double value);
 
-// Quoted text with every single quote doubled; an empty text gives ''.
+// Quoted text with every single quote doubled; an empty text gives ''. A
+// text holding a character beyond U+FFFF is marked as UTF-8 (_UTF8 '...'):
+// the engine then stores such a character as it does for every client that
+// writes UTF-8 (as its surrogate pair, which those clients read back), and a
+// CONTAINING search finds it there.
 std::wstring Text(const std::wstring& value);
+
+// A text that a stored one is compared with by "=": as Text, but a text
+// holding a character beyond U+FFFF is cast to the database's character set,
+// in which it equals the stored pairs (its UTF-8 form does not).
+std::wstring ComparedText(const std::wstring& value);
+
+// The text that a literal of Text stands for; std::nullopt for any other
+// literal.
+std::optional<std::wstring> TextOfLiteral(std::wstring_view literal);
 
 // "NULL" for an empty text, else as Text.
 std::wstring TextOrNull(const std::wstring& value);

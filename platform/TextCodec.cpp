@@ -28,9 +28,12 @@ void AppendCodePoint(std::string& out, char32_t c) {
   }
 }
 
-// Decodes one sequence at bytes[i]; advances i. Returns nullopt for an invalid
-// sequence (i then moves past its first byte).
-std::optional<char32_t> NextUtf8(std::string_view bytes, size_t& i) {
+bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+
+// Decodes one sequence at bytes[i] into its value, the halves of surrogate
+// pairs included; advances i. Returns nullopt for an invalid sequence (i then
+// moves past its first byte).
+std::optional<char32_t> NextSequence(std::string_view bytes, size_t& i) {
   const auto b0 = static_cast<unsigned char>(bytes[i++]);
   if (b0 < 0x80) return b0;
   int extra;
@@ -52,8 +55,44 @@ std::optional<char32_t> NextUtf8(std::string_view bytes, size_t& i) {
     c = (c << 6) | (b & 0x3F);
     ++i;
   }
-  if (c < min || !IsScalar(c)) return std::nullopt;
+  if (c < min || c > 0x10FFFF) return std::nullopt;
   return c;
+}
+
+// One UTF-8 sequence: an encoded surrogate is invalid.
+std::optional<char32_t> NextUtf8(std::string_view bytes, size_t& i) {
+  const std::optional<char32_t> c = NextSequence(bytes, i);
+  if (c && IsSurrogate(*c)) return std::nullopt;
+  return c;
+}
+
+// One character of CESU-8: a high surrogate followed by a low one stands for
+// the character beyond U+FFFF they pair to; a half alone is invalid.
+std::optional<char32_t> NextCesu8(std::string_view bytes, size_t& i) {
+  const std::optional<char32_t> c = NextSequence(bytes, i);
+  if (!c || !IsSurrogate(*c)) return c;
+  if (*c >= 0xDC00 || i >= bytes.size()) return std::nullopt;
+  size_t next = i;
+  const std::optional<char32_t> low = NextSequence(bytes, next);
+  if (!low || *low < 0xDC00 || *low > 0xDFFF) return std::nullopt;
+  i = next;
+  return 0x10000 + ((*c - 0xD800) << 10) + (*low - 0xDC00);
+}
+
+// Lenient decoding with one of the sequence readers above.
+template <class Next>
+std::wstring Lenient(std::string_view bytes, Next next) {
+  // ASCII, by far the most common text, widens byte by byte; any other byte
+  // sends the whole text through the decoder.
+  if (std::all_of(bytes.begin(), bytes.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
+    return std::wstring(bytes.begin(), bytes.end());
+  std::wstring out;
+  out.reserve(bytes.size());
+  for (size_t i = 0; i < bytes.size();) {
+    auto c = next(bytes, i);
+    out += static_cast<wchar_t>(c ? *c : kReplacement);
+  }
+  return out;
 }
 
 }  // namespace
@@ -80,18 +119,17 @@ std::optional<std::wstring> DecodeUtf8(std::string_view bytes) {
   return out;
 }
 
-std::wstring FromUtf8(std::string_view bytes) {
-  // ASCII, by far the most common text, widens byte by byte; any other byte
-  // sends the whole text through the decoder.
-  if (std::all_of(bytes.begin(), bytes.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
-    return std::wstring(bytes.begin(), bytes.end());
-  std::wstring out;
-  out.reserve(bytes.size());
-  for (size_t i = 0; i < bytes.size();) {
-    auto c = NextUtf8(bytes, i);
-    out += static_cast<wchar_t>(c ? *c : kReplacement);
+std::wstring FromUtf8(std::string_view bytes) { return Lenient(bytes, NextUtf8); }
+
+std::wstring FromCesu8(std::string_view bytes) { return Lenient(bytes, NextCesu8); }
+
+size_t Cesu8Length(std::wstring_view text) {
+  size_t n = 0;
+  for (wchar_t ch : text) {
+    const auto c = static_cast<char32_t>(ch);
+    n += c < 0x80 ? 1 : c < 0x800 ? 2 : c >= 0x10000 && IsScalar(c) ? 6 : 3;
   }
-  return out;
+  return n;
 }
 
 std::vector<uint8_t> ToUtf16Le(std::wstring_view text) {

@@ -24,6 +24,16 @@ std::optional<std::wstring> DecodeUtf8(std::string_view bytes);
 // Lenient decoding: invalid sequences become U+FFFD.
 std::wstring FromUtf8(std::string_view bytes);
 
+// Lenient decoding of CESU-8, the form in which the database engine stores a
+// character beyond U+FFFF that a client wrote as UTF-8: its UTF-16 surrogate
+// pair, each half in three bytes. The four-byte UTF-8 form reads too; a half
+// without its partner, and any other invalid sequence, becomes U+FFFD.
+std::wstring FromCesu8(std::string_view bytes);
+
+// Number of bytes the text takes in CESU-8 (six for a character above
+// U+FFFF, three for U+FFFD in place of what is no character).
+size_t Cesu8Length(std::wstring_view text);
+
 // UTF-16LE code units as bytes, without a terminator.
 std::vector<uint8_t> ToUtf16Le(std::wstring_view text);
 

@@ -95,10 +95,10 @@ std::wstring ibData::GetString(int column) const {
   if (const XSQLVAR* var = Value(m_reader, column, SQL_VARYING)) {
     const auto length = std::min<size_t>(static_cast<unsigned short>(Read<ISC_SHORT>(*var)),
                                          static_cast<size_t>(var->sqllen));
-    return platform::FromUtf8(std::string_view(var->sqldata + 2, length));
+    return platform::FromCesu8(std::string_view(var->sqldata + 2, length));
   }
   if (const XSQLVAR* var = Value(m_reader, column, SQL_TEXT)) {
-    std::wstring text = platform::FromUtf8(std::string_view(var->sqldata, static_cast<size_t>(var->sqllen)));
+    std::wstring text = platform::FromCesu8(std::string_view(var->sqldata, static_cast<size_t>(var->sqllen)));
     // A CHAR(n) of a multi-byte character set comes padded with blanks to its
     // byte size (n times the bytes per character); the value itself is n
     // characters, so the blanks beyond them are dropped.

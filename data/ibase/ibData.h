@@ -24,7 +24,9 @@ public:
   int16_t GetShort(int column) const;        // SQL_SHORT
   double GetDouble(int column) const;        // SQL_DOUBLE, SQL_FLOAT widened
   tm GetTimestamp(int column) const;         // SQL_TIMESTAMP, SQL_TYPE_DATE at 00:00:00
-  std::wstring GetString(int column) const;  // SQL_VARYING, SQL_TEXT (blanks kept), from UTF-8
+  // SQL_VARYING, SQL_TEXT (blanks kept), from UTF-8 in which a character
+  // beyond U+FFFF may stand as the engine stores it (FromCesu8).
+  std::wstring GetString(int column) const;
 
 private:
   ibReader* m_reader;

@@ -127,8 +127,12 @@ TEST_F(ibReaderTest, NonAsciiTextAndQuotesRoundTrip) {
   }
 }
 
-// Plain ASCII and text with other characters anywhere in it read alike; bytes
-// that are no UTF-8 read as U+FFFD, in varying and fixed columns.
+// Plain ASCII and text with other characters anywhere in it read alike; a
+// character beyond U+FFFF reads as itself in the engine's own form (a cast of
+// UTF-8 to the database's character set gives the surrogate pair) as in
+// four bytes. Bytes of a
+// binary string that are no UTF-8 (which no text column holds: the engine
+// refuses them there) read as U+FFFD, in varying and fixed columns.
 TEST_F(ibReaderTest, TextIsReadFromUtf8WhereverItsOtherCharactersStand) {
   struct Case {
     const wchar_t* select;
@@ -141,6 +145,7 @@ TEST_F(ibReaderTest, TextIsReadFromUtf8WhereverItsOtherCharactersStand) {
       {L"'\u00c9tienne & fils'", L"\u00c9tienne & fils"},
       {L"'a\u20acb'", L"a\u20acb"},
       {L"'\U0001d11e'", L"\U0001d11e"},
+      {L"CAST(_UTF8 'Emoji \U0001F600 Bakery' AS VARCHAR(20) CHARACTER SET UNICODE_FSS)", L"Emoji \U0001F600 Bakery"},
       {L"CAST(X'41E942' AS VARCHAR(3) CHARACTER SET OCTETS)", L"A\ufffdB"},
       {L"X'414243E9'", L"ABC\ufffd"},
   };

@@ -65,6 +65,32 @@ TEST(SqlLiteral, TextDoublesSingleQuotes) {
   EXPECT_EQ(L"'Škofja Loka – 50%_'", sql::Text(L"Škofja Loka – 50%_"));
 }
 
+// A text holding a character beyond U+FFFF is given as UTF-8, and cast to
+// the database's character set where it is compared by "="; every text
+// literal reads back as the text it stands for, and nothing else reads as one.
+TEST(SqlLiteral, TextBeyondThePlaneIsMarkedAsUtf8AndReadsBack) {
+  struct Case {
+    std::wstring text;
+    std::wstring literal;
+    std::wstring compared;
+  };
+  const Case cases[] = {
+      {L"", L"''", L"''"},
+      {L"O'Brien \u20ac", L"'O''Brien \u20ac'", L"'O''Brien \u20ac'"},
+      {L"Emoji \U0001F600 O'Bakery", L"_UTF8 'Emoji \U0001F600 O''Bakery'",
+       L"CAST(_UTF8 'Emoji \U0001F600 O''Bakery' AS VARCHAR(17) CHARACTER SET UNICODE_FSS)"},
+      {std::wstring(L"half ") + wchar_t(0xD83D), std::wstring(L"'half ") + wchar_t(0xD83D) + L"'",
+       std::wstring(L"'half ") + wchar_t(0xD83D) + L"'"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(sql::Text(c.text), c.literal);
+    EXPECT_EQ(sql::ComparedText(c.text), c.compared);
+    EXPECT_EQ(sql::TextOfLiteral(c.literal), c.text);
+  }
+  for (const wchar_t* other : {L"NULL", L"5", L"'", L"_UTF8 ", L"CAST ('2006-03-09 14:05:07' AS TIMESTAMP)"})
+    EXPECT_FALSE(sql::TextOfLiteral(other).has_value()) << other;
+}
+
 TEST(SqlLiteral, FlagsAndIntegers) {
   EXPECT_EQ(L"1", sql::Flag(true));
   EXPECT_EQ(L"0", sql::Flag(false));

@@ -2,10 +2,15 @@
 // class saves it: a text longer than the column's characters (which the
 // engine, counting bytes, would store whole, leaving a row that clients
 // reading with a proper character set can not read), one holding a NUL, or
-// one holding a character the database's character set can not hold whole,
-// is refused in words before the row is written; nothing of the unit stays.
+// one holding what is no character, or one whose characters beyond U+FFFF
+// take more bytes than the column keeps, is refused in words before the row
+// is written; nothing of the unit stays. Characters beyond U+FFFF are kept
+// as the engine keeps them for every client that writes UTF-8.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +18,7 @@
 #include "ObjectsFixture.h"
 #include "data/objects/Account.h"
 #include "data/objects/Company.h"
+#include "data/objects/Country.h"
 #include "data/objects/Invoice.h"
 #include "data/objects/Payment.h"
 #include "data/ibase/ibCall.h"
@@ -39,6 +45,44 @@ protected:
     return L"";
   }
   int Rows(const std::wstring& table) { return std::stoi(Value(L"SELECT CAST(COUNT(*) AS INTEGER) FROM " + table)); }
+
+  // The bytes the column holds in the table's one row, in hex, read by the
+  // engine itself.
+  std::string StoredBytes(const std::wstring& table, const std::wstring& column) {
+    std::string hex;
+    const int length = std::stoi(Value(L"SELECT OCTET_LENGTH(" + column + L") FROM " + table));
+    for (int at = 1; at <= length; ++at) {
+      const int byte = std::stoi(Value(L"SELECT ASCII_VAL(CAST(SUBSTRING(CAST(" + column +
+                                       L" AS VARCHAR(1200) CHARACTER SET OCTETS) FROM " + std::to_wstring(at) +
+                                       L" FOR 1) AS CHAR(1) CHARACTER SET OCTETS)) FROM " + table));
+      static const char digits[] = "0123456789ABCDEF";
+      hex += digits[byte >> 4];
+      hex += digits[byte & 15];
+    }
+    return hex;
+  }
+
+  // Runs the statements in isql-fb, connected with UTF-8 as another client
+  // would be, while the program's connection is away (the file serves one
+  // process at a time); what isql printed.
+  std::string Isql(const std::string& statements) {
+    DisconnectDatabase();
+    const std::filesystem::path script = m_dir / "isql.sql";
+    std::ofstream(script, std::ios::binary) << "CONNECT '" << m_path << "' USER SYSDBA;\n" << statements;
+    std::string output;
+    if (FILE* pipe = ::popen(("isql-fb -ch UTF8 -q -i '" + script.string() + "' 2>&1").c_str(), "r")) {
+      char buffer[4096];
+      for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+      EXPECT_EQ(::pclose(pipe), 0) << output;
+    }
+    EXPECT_EQ(output.find("Statement failed"), std::string::npos) << output;
+    ConnectDatabaseFile(m_path);
+    return output;
+  }
+
+  static std::wstring ColumnOf(const TextCase& c) {
+    return c.table == L"PAYMENTS" ? L"DESCRIPTION" : c.table == L"INVOICES" ? L"DISPLAY_BOX" : L"NAME";
+  }
 
   std::vector<TextCase> Cases() {
     return {
@@ -87,10 +131,7 @@ TEST_F(TextColumnsTest, ATextLongerThanItsColumnIsRefusedInWordsAndNothingIsStor
     // As many characters as declared fit, three-byte ones too, quotes counted once.
     const std::wstring full = L"'" + std::wstring(c.declared - 2, L'\u20ac') + L"'";
     EXPECT_EQ(Saved([&] { c.save(full); }), L"");
-    EXPECT_EQ(Value(L"SELECT CHAR_LENGTH(" + std::wstring(c.table == L"PAYMENTS" ? L"DESCRIPTION" :
-                                                        c.table == L"INVOICES" ? L"DISPLAY_BOX" : L"NAME") +
-                    L") FROM " + c.table),
-              std::to_wstring(c.declared));
+    EXPECT_EQ(Value(L"SELECT CHAR_LENGTH(" + ColumnOf(c) + L") FROM " + c.table), std::to_wstring(c.declared));
   }
 }
 
@@ -113,36 +154,37 @@ TEST_F(TextColumnsTest, ATextHoldingANulIsRefusedInWords) {
   }
 }
 
-// The database's character set (UNICODE_FSS) holds characters up to
-// U+FFFF: a text holding one beyond, or a half of a surrogate pair (no
-// character at all), is refused before anything is written, naming the field
-// and the character, and a search holding one says so too; the texts of the
-// rest of Unicode's first plane are stored and found as they are.
-TEST_F(TextColumnsTest, CharactersTheDatabaseCanNotHoldAreRefusedInWordsAndTheRestIsStored) {
+// A character beyond U+FFFF is stored as the engine stores it for a client
+// writing UTF-8 (its surrogate pair, three bytes a half) and reads back as
+// itself; a search finds it. Half of a surrogate pair (no character at all)
+// is refused before anything is written, naming the field and its code, and
+// a search holding one says so too.
+TEST_F(TextColumnsTest, CharactersBeyondThePlaneAreStoredInTheEnginesFormAndHalvesAreRefused) {
   struct CharacterCase {
     const char* what;
     std::wstring text;
-    std::wstring character;  // the refusal's words for it; empty: stored
+    std::string stored;      // the bytes the column keeps, in hex; empty: refused
+    std::wstring character;  // the refusal's words for it
   };
   const std::vector<CharacterCase> characters = {
-      {"emoji", L"B\u00e4ckerei \U0001F600 S\u00fcd", L"the character '\U0001F600' (U+1F600)"},
-      {"musical symbol", L"\U0001D11E Notes", L"the character '\U0001D11E' (U+1D11E)"},
-      {"lone high surrogate", std::wstring(L"Mill ") + wchar_t(0xD800) + L" Lane", L"the invalid character U+D800"},
-      {"lone low surrogate", std::wstring(L"Mill ") + wchar_t(0xDFFF), L"the invalid character U+DFFF"},
-      {"accented and other scripts", L"B\u00e4ckerei S\u00fcd \u0141\u00f3d\u017a \u0391\u03b8\u03ae\u03bd\u03b1 "
-                                     L"\u20ac \u4e2d\uffee",
+      {"emoji", L"B\u00e4ckerei \U0001F600 S\u00fcd", "42C3A4636B6572656920EDA0BDEDB8802053C3BC64", L""},
+      {"musical symbol and a quote", L"\U0001D11E O'Notes", "EDA0B4EDB49E204F274E6F746573", L""},
+      {"accented and other scripts", L"\u0141\u00f3d\u017a \u20ac \u4e2d\uffee", "C581C3B364C5BA20E282AC20E4B8ADEFBFAE",
        L""},
+      {"lone high surrogate", std::wstring(L"Mill ") + wchar_t(0xD800) + L" \U0001F600", "",
+       L"the invalid character U+D800"},
+      {"lone low surrogate", std::wstring(L"Mill ") + wchar_t(0xDFFF), "", L"the invalid character U+DFFF"},
   };
   for (const TextCase& c : Cases()) {
+    const std::wstring column = ColumnOf(c);
     for (const CharacterCase& ch : characters) {
       SCOPED_TRACE(std::string(c.what) + ", " + ch.what);
       const int objects = Rows(L"OBJECTS");
       const std::wstring refused = Saved([&] { c.save(ch.text); });
-      if (ch.character.empty()) {
+      if (!ch.stored.empty()) {
         EXPECT_EQ(refused, L"");
-        const std::wstring column = c.table == L"PAYMENTS" ? L"DESCRIPTION" :
-                                    c.table == L"INVOICES" ? L"DISPLAY_BOX" : L"NAME";
         EXPECT_EQ(Value(L"SELECT " + column + L" FROM " + c.table), ch.text);
+        EXPECT_EQ(StoredBytes(c.table, column), ch.stored);
         Committed([&] { ExecuteSql(L"DELETE FROM " + c.table); });
         continue;
       }
@@ -155,9 +197,9 @@ TEST_F(TextColumnsTest, CharactersTheDatabaseCanNotHoldAreRefusedInWordsAndTheRe
 
   Committed([&] {
     Invoice::Company company;
-    company.SetName(L"B\u00e4ckerei S\u00fcd");
+    company.SetName(L"B\u00e4ckerei \U0001F600 S\u00fcd");
     company.Save();
-    NewItem(L"Roggenbr\u00f6tchen");
+    NewItem(L"Roggenbr\u00f6tchen \U0001F35E");
   });
   const auto searched = [](const std::function<void()>& search) {
     try {
@@ -168,14 +210,14 @@ TEST_F(TextColumnsTest, CharactersTheDatabaseCanNotHoldAreRefusedInWordsAndTheRe
     return std::wstring();
   };
   for (const CharacterCase& ch : characters) {
+    if (!ch.stored.empty()) continue;
     SCOPED_TRACE(ch.what);
     std::vector<Invoice::Company> companies;
     std::vector<Invoice::Item> items;
     std::vector<Invoice::Account> accounts;
-    const std::wstring words = ch.character.empty() ? L"" :
-                               L"The search text holds " + ch.character +
-                                   L", which the database can not store, so nothing stored can hold it. Remove "
-                                   L"it and search again.";
+    const std::wstring words = L"The search text holds " + ch.character +
+                               L", which the database can not store, so nothing stored can hold it. Remove "
+                               L"it and search again.";
     EXPECT_EQ(searched([&] { Invoice::SearchCompanies(ch.text, companies); }), words);
     EXPECT_EQ(searched([&] { Invoice::SearchItems(ch.text, items); }), words);
     EXPECT_EQ(searched([&] { Invoice::SearchAccounts(ch.text, accounts); }), words);
@@ -183,21 +225,53 @@ TEST_F(TextColumnsTest, CharactersTheDatabaseCanNotHoldAreRefusedInWordsAndTheRe
     EXPECT_TRUE(items.empty());
     EXPECT_TRUE(accounts.empty());
   }
-  // What the first plane holds is found.
-  std::vector<Invoice::Company> companies;
+  // What is stored is found, the characters beyond the plane with the rest,
+  // whatever the letter case.
+  for (const std::wstring& search : {std::wstring(L"\u00e4cker"), std::wstring(L"\U0001F600"),
+                                     std::wstring(L"EREI \U0001F600 S\u00dcD")}) {
+    std::vector<Invoice::Company> companies;
+    Invoice::SearchCompanies(search, companies);
+    ASSERT_EQ(companies.size(), 1u) << platform::ToUtf8(search);
+    EXPECT_EQ(companies[0].GetName(), L"B\u00e4ckerei \U0001F600 S\u00fcd");
+  }
   std::vector<Invoice::Item> items;
-  Invoice::SearchCompanies(L"\u00e4cker", companies);
-  Invoice::SearchItems(L"br\u00f6t", items);
-  ASSERT_EQ(companies.size(), 1u);
-  EXPECT_EQ(companies[0].GetName(), L"B\u00e4ckerei S\u00fcd");
+  Invoice::SearchItems(L"\U0001F35E", items);
   ASSERT_EQ(items.size(), 1u);
-  EXPECT_EQ(items[0].GetName(), L"Roggenbr\u00f6tchen");
+  EXPECT_EQ(items[0].GetName(), L"Roggenbr\u00f6tchen \U0001F35E");
+  std::vector<Invoice::Company> none;
+  Invoice::SearchCompanies(L"\U0001F601", none);
+  EXPECT_TRUE(none.empty());
 }
 
-// A text that another program stored with a character beyond U+FFFF keeps
-// opening as it reads; saving the row asks, in words, for the character to
-// go, and once it has gone the save lands.
-TEST_F(TextColumnsTest, AStoredTextWithACharacterBeyondThePlaneKeepsOpening) {
+// The engine keeps three bytes for each character a column declares, and
+// stores a character beyond U+FFFF in six: a text of few enough characters
+// whose bytes do not fit is refused in words, one that fits to the byte is
+// stored.
+TEST_F(TextColumnsTest, ATextWhoseCharactersBeyondThePlaneTakeMoreBytesThanTheColumnKeepsIsRefused) {
+  for (const TextCase& c : Cases()) {
+    SCOPED_TRACE(c.what);
+    const size_t pairs = c.declared / 2 + 1;  // 6 * pairs > 3 * declared
+    const std::wstring over(pairs, L'\U0001F600');
+    EXPECT_EQ(Saved([&] { c.save(over); }),
+              c.refusal.substr(0, c.refusal.size() - 4) + L" takes " + std::to_wstring(6 * pairs) +
+                  L" bytes as the database stores it (a character beyond U+FFFF such as '\U0001F600' takes six), "
+                  L"but at most " + std::to_wstring(3 * c.declared) +
+                  L" fit, so nothing was saved. Shorten it and save again.");
+    EXPECT_EQ(Rows(c.table), 0);
+
+    const std::wstring full = std::wstring(c.declared % 2, L'a') + std::wstring(c.declared / 2, L'\U0001F600');
+    EXPECT_EQ(Saved([&] { c.save(full); }), L"");
+    EXPECT_EQ(Value(L"SELECT " + ColumnOf(c) + L" FROM " + c.table), full);
+  }
+}
+
+// A text another client stored with a character beyond U+FFFF (here the
+// engine's own isql, connected with UTF-8) opens as that character; a save
+// that changes another field leaves the stored bytes as they were, and the
+// other client reads the text back as it wrote it. A name typed with such a
+// character reads back in that client as typed, and is found by "=" where
+// the program looks a text up.
+TEST_F(TextColumnsTest, TextAnotherClientStoredWithACharacterBeyondThePlaneKeepsItsBytesOnSave) {
   int id = 0;
   Committed([&] {
     Invoice::Company company;
@@ -205,19 +279,30 @@ TEST_F(TextColumnsTest, AStoredTextWithACharacterBeyondThePlaneKeepsOpening) {
     company.Save();
     id = company.GetId();
   });
-  Committed([&] {
-    ExecuteSql(L"UPDATE COMPANIES SET NAME = 'Mill \U0001F600' WHERE OBJECT_ID = " + std::to_wstring(id));
-  });
+  const std::string engineBytes = "456D6F6A6920EDA0BDEDB8802042616B657279";  // "Emoji ", the pair, " Bakery"
+  Isql("UPDATE COMPANIES SET NAME = 'Emoji \xF0\x9F\x98\x80 Bakery' WHERE OBJECT_ID = " + std::to_string(id) +
+       ";\nCOMMIT;\n");
+  ASSERT_EQ(StoredBytes(L"COMPANIES", L"NAME"), engineBytes);
+
   Invoice::Company stored(id);
-  EXPECT_EQ(stored.GetName(), L"Mill \U0001F600");
+  EXPECT_EQ(stored.GetName(), L"Emoji \U0001F600 Bakery");
   stored.SetDefaultDiscount(5.0);
-  EXPECT_EQ(Saved([&] { stored.Save(); }),
-            L"The name of the client holds the character '\U0001F600' (U+1F600), which the database can not "
-            L"store, so nothing was saved. Remove it and save again.");
-  stored.SetName(L"Mill");
   EXPECT_EQ(Saved([&] { stored.Save(); }), L"");
-  EXPECT_EQ(Invoice::Company(id).GetName(), L"Mill");
+  EXPECT_EQ(StoredBytes(L"COMPANIES", L"NAME"), engineBytes);
   EXPECT_EQ(Invoice::Company(id).GetDefaultDiscount(), 5.0);
+  const std::string shown = Isql("SET LIST ON;\nSELECT NAME FROM COMPANIES;\n");
+  EXPECT_NE(shown.find("Emoji \xF0\x9F\x98\x80 Bakery"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("\xEF\xBF\xBD"), std::string::npos) << shown;
+
+  Committed([&] {
+    Invoice::Country country;
+    country.SetName(L"Land \U0001F3D4 of O'Hills");
+    country.Save();
+  });
+  EXPECT_EQ(Invoice::FindCountryByName(L"Land \U0001F3D4 of O'Hills").GetName(), L"Land \U0001F3D4 of O'Hills");
+  EXPECT_EQ(Invoice::FindCountryByName(L"Land \U0001F3D5 of O'Hills").GetId(), 0);
+  const std::string countries = Isql("SET LIST ON;\nSELECT NAME FROM COUNTRIES WHERE NAME CONTAINING 'Hills';\n");
+  EXPECT_NE(countries.find("Land \xF0\x9F\x8F\x94 of O'Hills"), std::string::npos) << countries;
 }
 
 }  // namespace

@@ -369,6 +369,30 @@ TEST_F(SchemaUpgradeTest, FileAt101SkipsTheFirstUnit) {
             (std::vector<Row>{{L"1", L"0"}}));
 }
 
+// A company name holding characters beyond U+FFFF, stored as the engine
+// stores them for UTF-8 clients, reaches its address as the same bytes; a
+// name whose first 50 characters take more bytes than the address name keeps
+// (six for each such character) is cut to what it keeps, and the upgrade
+// goes on.
+TEST_F(SchemaUpgradeTest, CompanyNamesWithCharactersBeyondThePlaneReachTheirAddressesAsStored) {
+  OpenLegacy(L"1.01");
+  std::wstring emoji;
+  for (int i = 0; i < 50; ++i) emoji += L'\U0001F600';
+  Committed({L"INSERT INTO OBJECTS (OBJECT_ID) VALUES (108)", L"INSERT INTO OBJECTS (OBJECT_ID) VALUES (109)",
+             L"INSERT INTO COMPANIES VALUES (108, _UTF8 'Emoji \U0001F600 Bakery', NULL, "
+             L"_UTF8 'Mill Lane \U0001F35E', 1, 0)",
+             L"INSERT INTO COMPANIES VALUES (109, _UTF8 '" + emoji + L"', NULL, NULL, 1, 0)",
+             L"ALTER SEQUENCE GEN_OBJECTS_ID RESTART WITH 1000"});
+  EXPECT_EQ(UpgradeChain(1.01), 1.206);
+  EXPECT_EQ(Rows(L"SELECT COMPANY_OBJECT_ID, NAME, DISPLAY_BOX FROM ADDRESSES ORDER BY COMPANY_OBJECT_ID"),
+            (std::vector<Row>{{L"108", L"Emoji \U0001F600 Bakery", L"Mill Lane \U0001F35E"},
+                              {L"109", emoji.substr(0, 25), L""}}));
+  EXPECT_EQ(Value(L"SELECT COUNT(*) FROM ADDRESSES A JOIN COMPANIES C ON C.OBJECT_ID = A.COMPANY_OBJECT_ID "
+                  L"WHERE CAST(A.NAME AS VARCHAR(300) CHARACTER SET OCTETS) = "
+                  L"CAST(C.NAME AS VARCHAR(300) CHARACTER SET OCTETS) AND OCTET_LENGTH(A.NAME) = 19"),
+            L"1");
+}
+
 TEST_F(SchemaUpgradeTest, CurrentFileRunsNothing) {
   OpenFresh();
   CallRecorder recorder;
