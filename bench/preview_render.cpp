@@ -325,7 +325,10 @@ public:
     hb_font_get_h_extents(font.shaper, &extents);
     const double cell = extents.ascender - extents.descender;
     if (logFont.height > 0) {
-      font.em = logFont.height * font.unitsPerEm / cell;
+      // The cell in whole units, as a line of text measures at an em of the
+      // height, and the em scaled by it, as the engine sizes its fonts.
+      const double height = logFont.height;
+      font.em = height * height / std::ceil(height * cell / font.unitsPerEm);
     } else {
       font.em = logFont.height < 0 ? -logFont.height : m_unitsPerInch / 6.0;
     }
