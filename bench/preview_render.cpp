@@ -3,8 +3,12 @@
 //    their row limit at the line count, on one (long) page;
 //  - the paged road: the same lines spread by grids over a first page, as
 //    many middle pages as they need and a last page;
-//  - small invoices (20, 50 and 100 lines) on the invoice road, the ones
-//    printed most.
+//  - small invoices (20, 50 and 100 lines), the ones printed most, on the
+//    invoice template that ships with the program: its header, addresses,
+//    shaded heading band, seven line columns and totals; where an invoice has
+//    more lines than the template's 24 rows, the rows are raised to hold them
+//    and what stands below them moves down, as a user would set it in the
+//    designer.
 // Beside each stand four floors that draw the same strings in the same
 // faces, at the em the engine prints and at the same places, on pages of the
 // same size into a PDF:
@@ -20,8 +24,10 @@
 //    positions) puts them. Cairo writes a glyph off its font's advance with
 //    a number of its own, so this floor's PDF carries the engine's numbers
 //    and costs cairo what the engine's positions cost it.
-// The fonts of every floor are set up before the clock starts, as the
-// engine keeps its fonts set up for the process. The runs take turns with
+// The floors draw the pages' boxes and lines as well (a cairo rectangle or
+// line each). The fonts of every floor are set up once for the process, as
+// the engine keeps its fonts: a font made anew for every run would have
+// HarfBuzz fill its caches inside the floor's clock. The runs take turns with
 // their floors, so that both see the same load, the floor on the grid
 // first; the figures are min and median. Every run names its items anew, so that the engine shapes
 // them as it would a new invoice's; their numbers recur, as prices and
@@ -52,10 +58,12 @@
 #include <map>
 
 #include "common/TemplateFile.h"
+#include "platform/OleDateTime.h"
 #include "platform/gdi/PdfWriter.h"
 #include "preview/DrawGrid.h"
 #include "preview/InvoiceDoc.h"
 #include "preview/ReportRendering.h"
+#include "tools/ShippedTemplates.h"
 
 namespace {
 
@@ -148,6 +156,74 @@ FieldMap MakeInvoice(int lines, int delivery) {
     total += price * quantity * 1.18;
   }
   data.Insert(FieldId(103, 0), Value(total));
+  return data;
+}
+
+// The shipped invoice template, its line rows raised to `lines` where it has
+// fewer, and whatever stands below the rows (totals, page number) moved down
+// by as many rows.
+void WriteShippedTemplate(const std::filesystem::path& path, int lines) {
+  namespace p = template_props;
+  const TemplateFile shipped = BuildShippedTemplate(ShippedTemplates().front());
+  double rowsEnd = 0, added = 0;
+  for (const TemplateItem& item : shipped.GetItems()) {
+    if (item.GetType() != static_cast<int32_t>(TemplateItemType::RepeatField)) continue;
+    const int32_t rows = item.GetProperty(p::kRepeatRows).AsInt();
+    const double top = item.GetProperty(p::kTop).AsDouble();
+    const double height = item.GetProperty(p::kBottom).AsDouble() - top;
+    rowsEnd = top + rows * height;
+    added = std::max(0, lines - rows) * height;
+  }
+  TemplateFile file;
+  for (TemplateItem item : shipped.GetItems()) {
+    if (item.GetType() == static_cast<int32_t>(TemplateItemType::RepeatField)) {
+      const int32_t rows = item.GetProperty(p::kRepeatRows).AsInt();
+      if (lines > rows) {
+        item.SetProperty(p::kRepeatHeight, Value(item.GetProperty(p::kRepeatHeight).AsInt() / rows * lines));
+        item.SetProperty(p::kRepeatRows, Value(int32_t{lines}));
+      }
+    } else if (item.GetProperty(p::kTop).AsDouble() >= rowsEnd) {
+      item.SetProperty(p::kTop, Value(item.GetProperty(p::kTop).AsDouble() + added));
+      item.SetProperty(p::kBottom, Value(item.GetProperty(p::kBottom).AsDouble() + added));
+    }
+    file.AddItem(std::move(item));
+  }
+  file.Save(path);
+}
+
+// An invoice of the lines with every field the shipped template shows, as
+// the invoice form hands it over; its items are named after the delivery.
+FieldMap MakeShippedInvoice(int lines, int delivery) {
+  FieldMap data;
+  data.Insert(FieldId(100, 0), Value(L"0042/24"));
+  data.Insert(FieldId(101, 0), Value(platform::OleDateTime(2024, 3, 15)));
+  data.Insert(FieldId(108, 0), Value(int32_t{30}));
+  data.Insert(FieldId(112, 0), Value(L"Corvane Supplies Ltd"));
+  data.Insert(FieldId(110, 0), Value(L"12 Harbour Road\nPortsmouth PO1 2AB\nUnited Kingdom"));
+  data.Insert(FieldId(111, 0), Value(L"Mountain Bakery Ltd"));
+  data.Insert(FieldId(106, 0), Value(L"3 Mill Lane\nKeswick CA12 5AB\nUnited Kingdom"));
+  double withoutTax = 0, tax = 0;
+  for (int line = 0; line < lines; ++line) {
+    const double price = 10.0 + line % 97 + 0.25;
+    const double quantity = 1 + line % 12;
+    const double discount = line % 5 == 0 ? 5.0 : 0.0;
+    const double net = price * quantity * (1 - discount / 100);
+    data.Insert(FieldId(1, line), Value(L"Item number " + std::to_wstring(line + 1) + L" of delivery " +
+                                        std::to_wstring(delivery)));
+    data.Insert(FieldId(11, line), Value(L"A-" + std::to_wstring(1000 + line % 300)));
+    data.Insert(FieldId(2, line), Value(price));
+    data.Insert(FieldId(3, line), Value(quantity));
+    data.Insert(FieldId(6, line), Value(discount));
+    data.Insert(FieldId(8, line), Value(18.0));
+    data.Insert(FieldId(10, line), Value(net * 1.18));
+    withoutTax += net;
+    tax += net * 0.18;
+  }
+  data.Insert(FieldId(109, 0), Value(withoutTax));
+  data.Insert(FieldId(104, 0), Value(0.0));
+  data.Insert(FieldId(105, 0), Value(0.0));
+  data.Insert(FieldId(102, 0), Value(tax));
+  data.Insert(FieldId(103, 0), Value(withoutTax + tax));
   return data;
 }
 
@@ -249,7 +325,10 @@ public:
     hb_font_get_h_extents(font.shaper, &extents);
     const double cell = extents.ascender - extents.descender;
     if (logFont.height > 0) {
-      font.em = logFont.height * font.unitsPerEm / cell;
+      // The cell in whole units, as a line of text measures at an em of the
+      // height, and the em scaled by it, as the engine sizes its fonts.
+      const double height = logFont.height;
+      font.em = height * height / std::ceil(height * cell / font.unitsPerEm);
     } else {
       font.em = logFont.height < 0 ? -logFont.height : m_unitsPerInch / 6.0;
     }
@@ -271,6 +350,53 @@ private:
   std::map<platform::gdi::LogFont, FloorFont> m_fonts;
 };
 
+void SetColor(cairo_t* cr, platform::gdi::COLORREF color) {
+  using namespace platform::gdi;
+  cairo_set_source_rgb(cr, GetRValue(color) / 255.0, GetGValue(color) / 255.0, GetBValue(color) / 255.0);
+}
+
+// Draws a page's box (filled, then outlined) or line.
+void DrawShape(cairo_t* cr, const platform::gdi::PageOp& op) {
+  using namespace platform::gdi;
+  const auto outline = [cr](const Pen& pen) {
+    if (pen.IsNull()) return;
+    SetColor(cr, pen.color);
+    cairo_set_line_width(cr, std::max(1, pen.width));
+    cairo_stroke(cr);
+  };
+  if (const auto* box = std::get_if<RectangleOp>(&op)) {
+    cairo_new_path(cr);
+    cairo_rectangle(cr, box->rect.left, box->rect.top, box->rect.Width(), box->rect.Height());
+    if (!box->brush.hollow) {
+      SetColor(cr, box->brush.color);
+      cairo_fill_preserve(cr);
+    }
+    outline(box->pen);
+    cairo_new_path(cr);
+  } else if (const auto* line = std::get_if<LineOp>(&op)) {
+    cairo_move_to(cr, line->x1, line->y1);
+    cairo_line_to(cr, line->x2, line->y2);
+    outline(line->pen);
+    cairo_new_path(cr);
+  }
+  cairo_set_source_rgb(cr, 0, 0, 0);
+}
+
+// Calls `text` for each text of the page in drawing order and draws its
+// shapes between them, `before` called ahead of each shape.
+template <class Text, class Before>
+void WalkPage(cairo_t* cr, const platform::gdi::RecordedPage& page, Text text, Before before) {
+  for (const platform::gdi::PageOp& op : page.ops) {
+    if (const auto* found = std::get_if<platform::gdi::TextOp>(&op)) {
+      text(*found);
+    } else if (std::holds_alternative<platform::gdi::RectangleOp>(op) ||
+               std::holds_alternative<platform::gdi::LineOp>(op)) {
+      before();
+      DrawShape(cr, op);
+    }
+  }
+}
+
 // The pango floor: the same strings in the same fonts at the same places,
 // each drawn through one pango layout whose font is set when it changes.
 double PangoFloor(const Pages& pages, FloorFonts& fonts, const preview::PaperSize& paper, int unitsPerInch,
@@ -279,17 +405,20 @@ double PangoFloor(const Pages& pages, FloorFonts& fonts, const preview::PaperSiz
     PangoLayout* layout = pango_cairo_create_layout(cr);
     const FloorFont* current = nullptr;
     for (const platform::gdi::RecordedPage& page : pages) {
-      for (const platform::gdi::TextOp* text : page.Texts()) {
-        const FloorFont& font = fonts.For(text->font);
-        if (&font != current) {
-          current = &font;
-          pango_layout_set_font_description(layout, font.pango);
-        }
-        const std::string utf8 = Ascii(text->text);
-        pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
-        cairo_move_to(cr, text->x, text->y);
-        pango_cairo_show_layout(cr, layout);
-      }
+      WalkPage(
+          cr, page,
+          [&](const platform::gdi::TextOp& text) {
+            const FloorFont& font = fonts.For(text.font);
+            if (&font != current) {
+              current = &font;
+              pango_layout_set_font_description(layout, font.pango);
+            }
+            const std::string utf8 = Ascii(text.text);
+            pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
+            cairo_move_to(cr, text.x, text.y);
+            pango_cairo_show_layout(cr, layout);
+          },
+          [] {});
       cairo_show_page(cr);
     }
     g_object_unref(layout);
@@ -329,28 +458,41 @@ private:
   std::vector<cairo_glyph_t> m_glyphs;
 };
 
+// Draws the pages with the glyphs of each text gathered per page and font;
+// `add(text, font, gathered)` appends a text's glyphs to gathered.Glyphs().
+template <class AddGlyphs>
+void DrawGathered(cairo_t* cr, const Pages& pages, FloorFonts& fonts, AddGlyphs add) {
+  PageGlyphs gathered(cr);
+  for (const platform::gdi::RecordedPage& page : pages) {
+    WalkPage(
+        cr, page,
+        [&](const platform::gdi::TextOp& text) {
+          const FloorFont& font = fonts.For(text.font);
+          gathered.Use(font);
+          add(text, font, gathered);
+        },
+        [&] { gathered.Flush(); });
+    gathered.EndPage();
+  }
+}
+
 // The plain cairo floor: cairo's own text call turns each string into
 // glyphs (one glyph a character, no shaping) on its baseline.
 double PlainCairoFloor(const Pages& pages, FloorFonts& fonts, const preview::PaperSize& paper,
                        int unitsPerInch, const std::filesystem::path& pdfPath) {
   return TimePdf(paper, unitsPerInch, pdfPath, [&](cairo_t* cr) {
-    PageGlyphs gathered(cr);
-    for (const platform::gdi::RecordedPage& page : pages) {
-      for (const platform::gdi::TextOp* text : page.Texts()) {
-        const FloorFont& font = fonts.For(text->font);
-        gathered.Use(font);
-        const std::string utf8 = Ascii(text->text);
-        cairo_glyph_t* glyphs = nullptr;
-        int count = 0;
-        if (cairo_scaled_font_text_to_glyphs(gathered.ScaledFont(), text->x, text->y + font.ascent, utf8.c_str(),
-                                             static_cast<int>(utf8.size()), &glyphs, &count, nullptr, nullptr,
-                                             nullptr) == CAIRO_STATUS_SUCCESS) {
-          gathered.Glyphs().insert(gathered.Glyphs().end(), glyphs, glyphs + count);
-        }
-        cairo_glyph_free(glyphs);
-      }
-      gathered.EndPage();
-    }
+    DrawGathered(
+        cr, pages, fonts, [](const platform::gdi::TextOp& text, const FloorFont& font, PageGlyphs& gathered) {
+          const std::string utf8 = Ascii(text.text);
+          cairo_glyph_t* glyphs = nullptr;
+          int count = 0;
+          if (cairo_scaled_font_text_to_glyphs(gathered.ScaledFont(), text.x, text.y + font.ascent,
+                                               utf8.c_str(), static_cast<int>(utf8.size()), &glyphs, &count,
+                                               nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS) {
+            gathered.Glyphs().insert(gathered.Glyphs().end(), glyphs, glyphs + count);
+          }
+          cairo_glyph_free(glyphs);
+        });
   });
 }
 
@@ -361,31 +503,27 @@ double ShapedFloor(const Pages& pages, FloorFonts& fonts, const preview::PaperSi
                    const std::filesystem::path& pdfPath, bool onGrid) {
   const auto place = [onGrid](double units) { return onGrid ? std::round(units) : units; };
   return TimePdf(paper, unitsPerInch, pdfPath, [&](cairo_t* cr) {
-    PageGlyphs gathered(cr);
     hb_buffer_t* buffer = hb_buffer_create();
-    for (const platform::gdi::RecordedPage& page : pages) {
-      for (const platform::gdi::TextOp* text : page.Texts()) {
-        const FloorFont& font = fonts.For(text->font);
-        gathered.Use(font);
-        const std::string utf8 = Ascii(text->text);
-        hb_buffer_clear_contents(buffer);
-        hb_buffer_add_utf8(buffer, utf8.c_str(), static_cast<int>(utf8.size()), 0, -1);
-        hb_buffer_guess_segment_properties(buffer);
-        hb_shape(font.shaper, buffer, nullptr, 0);
-        unsigned count = 0;
-        const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
-        const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
-        const double scale = font.em / font.unitsPerEm;
-        double x = text->x;
-        const double y = text->y + font.ascent;
-        for (unsigned i = 0; i < count; ++i) {
-          gathered.Glyphs().push_back({infos[i].codepoint, x + place(positions[i].x_offset * scale),
-                                       y - place(positions[i].y_offset * scale)});
-          x += place(positions[i].x_advance * scale);
-        }
-      }
-      gathered.EndPage();
-    }
+    DrawGathered(
+        cr, pages, fonts,
+        [&](const platform::gdi::TextOp& text, const FloorFont& font, PageGlyphs& gathered) {
+          const std::string utf8 = Ascii(text.text);
+          hb_buffer_clear_contents(buffer);
+          hb_buffer_add_utf8(buffer, utf8.c_str(), static_cast<int>(utf8.size()), 0, -1);
+          hb_buffer_guess_segment_properties(buffer);
+          hb_shape(font.shaper, buffer, nullptr, 0);
+          unsigned count = 0;
+          const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+          const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
+          const double scale = font.em / font.unitsPerEm;
+          double x = text.x;
+          const double y = text.y + font.ascent;
+          for (unsigned i = 0; i < count; ++i) {
+            gathered.Glyphs().push_back({infos[i].codepoint, x + place(positions[i].x_offset * scale),
+                                         y - place(positions[i].y_offset * scale)});
+            x += place(positions[i].x_advance * scale);
+          }
+        });
     hb_buffer_destroy(buffer);
   });
 }
@@ -395,9 +533,9 @@ double ShapedFloor(const Pages& pages, FloorFonts& fonts, const preview::PaperSi
 void Render(CReportGenerator& report, const std::filesystem::path& folder, const std::string& name,
             Times& times) {
   const std::filesystem::path pdfPath = folder / (name + ".pdf");
+  Clock::time_point start = Clock::now();
   const preview::PaperSize paper = preview::ReportPaperSize(report);
   platform::gdi::PdfWriter pdf(pdfPath, paper.widthInches, paper.heightInches, 600);
-  Clock::time_point start = Clock::now();
   const auto pages = preview::LayOutReport(report, pdf.GetMetrics(), pdf.Measurer());
   times.layout.push_back(MillisecondsSince(start));
   start = Clock::now();
@@ -410,7 +548,9 @@ void Render(CReportGenerator& report, const std::filesystem::path& folder, const
   times.strings = 0;
   for (const auto& page : pages) times.strings += page.Texts().size();
   times.bytes = std::filesystem::file_size(pdfPath);
-  FloorFonts fonts(600);
+  // The floors' fonts live as long as the process, as the engine's do; a
+  // font new to them is set up here, outside the clocks.
+  static FloorFonts fonts(600);
   fonts.Prepare(pages);
   // The floor the engine is held to comes right after the engine's run, as
   // the engine comes after another invoice's: a floor that follows others of
@@ -472,9 +612,10 @@ void PrintFloor(const char* name, const std::vector<double>& floor, const Times&
 }
 
 void Print(const std::string& road, const Times& times) {
-  std::printf("%-12s pages %4d  strings %6zu  pdf %8ju bytes  load+bind %7.2f  layout %7.2f  render %7.2f ms\n",
-              road.c_str(), times.pages, times.strings, times.bytes, Median(times.load), Median(times.layout),
-              Median(times.render));
+  std::printf(
+      "%-12s pages %4d  strings %6zu  pdf %8ju bytes  load+bind %7.2f  layout %7.2f  render %7.2f ms\n",
+      road.c_str(), times.pages, times.strings, times.bytes, Median(times.load), Median(times.layout),
+      Median(times.render));
   std::printf("%-12s %-12s %8.2f / %8.2f ms\n", "", "total", Min(times.total), Median(times.total));
   PrintFloor("pango floor", times.pango, times);
   PrintFloor("plain cairo", times.cairo, times);
@@ -509,8 +650,9 @@ int main(int argc, char** argv) {
     }
     if (runs("paged")) PagedRoad(folder, lines, delivery + 2, paged);
     for (size_t i = 0; runs("small") && i < std::size(kSmall); ++i) {
-      WriteTemplate(folder / "invoice.zlt", kSmall[i]);
-      InvoiceRoad(folder, MakeInvoice(kSmall[i], delivery + 3 + static_cast<int>(i)), kSmall[i], small[i]);
+      WriteShippedTemplate(folder / "invoice.zlt", kSmall[i]);
+      InvoiceRoad(folder, MakeShippedInvoice(kSmall[i], delivery + 3 + static_cast<int>(i)), kSmall[i],
+                  small[i]);
     }
   }
   double load[3] = {};
@@ -520,7 +662,8 @@ int main(int argc, char** argv) {
   std::printf("\n");
   if (runs("invoice")) Print("invoice", invoice);
   if (runs("paged")) Print("paged", paged);
-  for (size_t i = 0; runs("small") && i < std::size(kSmall); ++i) Print("small " + std::to_string(kSmall[i]), small[i]);
+  for (size_t i = 0; runs("small") && i < std::size(kSmall); ++i)
+    Print("small " + std::to_string(kSmall[i]), small[i]);
   if (keep) {
     std::printf("PDFs kept in %s\n", folder.c_str());
   } else {
