@@ -489,10 +489,14 @@ TEST_F(DesignerGuiTest, PageSetupOpensOverTheFrameWithEveryBoxTallEnoughForItsTe
           settled = settled && box->GetSize().y >= box->GetBestSize().y;
         }
       }
-      settled = settled && s.dialog.Intersects(s.frame) && s.dialog.x > s.frame.x;
+      const wxPoint centre = s.dialog.GetPosition() + s.dialog.GetSize() / 2;
+      const wxPoint frameCentre = s.frame.GetPosition() + s.frame.GetSize() / 2;
+      settled = settled && std::abs(centre.x - frameCentre.x) <= 40 && std::abs(centre.y - frameCentre.y) <= 40;
       // The window manager places it and GTK lays it out a moment after it
-      // shows: what it looks like once settled, or after a while.
-      if (!settled && wxGetLocalTimeMillis().GetValue() - shownAt < 3000) return;
+      // shows, later on a busy display (a dialog at the screen's corner, over
+      // a maximised frame at -1,-1, is not placed yet): what it looks like
+      // once settled, or after a while.
+      if (!settled && wxGetLocalTimeMillis().GetValue() - shownAt < 10000) return;
       seen = s;
       look.Stop();
       dialog->EndModal(platform::IDCANCEL);

@@ -527,7 +527,7 @@ TEST_F(CompanyFormGui, TwoFormsOfOneClientKeepBothChanges) {
 
 TEST_F(CompanyFormGui, FinanceViewAddsAnAccountToTheSelectedClientAndEditsOne) {
   const int company = StoreCompany(L"Brenner");
-  auto* frame = new wxFrame(nullptr, wxID_ANY, L"Finance");
+  auto* frame = new wxFrame(nullptr, wxID_ANY, L"Finance", wxDefaultPosition, wxSize(800, 600));
   auto* view = new FinancesView(frame);
   view->OnInitialUpdate();
   frame->Show();
@@ -566,7 +566,7 @@ TEST_F(CompanyFormGui, FinanceViewAddsAnAccountToTheSelectedClientAndEditsOne) {
 // what was typed, instead of failing in the database after it closed.
 TEST_F(CompanyFormGui, FinanceViewRefusesASecondCashAccountInTheOpenDialog) {
   StoreAccount(L"Cash");
-  auto* frame = new wxFrame(nullptr, wxID_ANY, L"Finance");
+  auto* frame = new wxFrame(nullptr, wxID_ANY, L"Finance", wxDefaultPosition, wxSize(800, 600));
   auto* view = new FinancesView(frame);
   view->OnInitialUpdate();
   frame->Show();

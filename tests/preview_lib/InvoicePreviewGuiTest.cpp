@@ -12,6 +12,7 @@
 #include <wx/statusbr.h>
 #include <wx/weakref.h>
 
+#include "GuiEvents.h"
 #include "PreviewLibFixtures.h"
 #include "TestEnvironment.h"
 #include "platform/MessageBox.h"
@@ -170,7 +171,11 @@ TEST_F(InvoicePreview, ClosingTheFrameDestroysItWithItsDocumentAndKeepsItsPlace)
   ASSERT_EQ(OpenFrames().size(), 1u);
   const wxRect place(120, 70, 640, 700);
   frame->SetSize(place);
-  Pump();
+  // A window manager moves and sizes the frame a moment later, the later the
+  // busier the display: the place is kept once the frame stands there.
+  ASSERT_TRUE(corvane::test::WaitFor([&] { return frame->GetRect() == place; }))
+      << frame->GetRect().x << "," << frame->GetRect().y << " " << frame->GetRect().width << "x"
+      << frame->GetRect().height;
   CloseAndWait(frame);
   EXPECT_TRUE(OpenFrames().empty());
   EXPECT_TRUE(common::WindowPlacement::Load(L"Software\\Corvane\\WinPos", L"InvoicePreviewFrameWnd"));
@@ -178,6 +183,7 @@ TEST_F(InvoicePreview, ClosingTheFrameDestroysItWithItsDocumentAndKeepsItsPlace)
   // The next preview opens where the last one was closed.
   InvoiceFrame* next = Show(u"Invoice 2", m_template);
   ASSERT_TRUE(next);
+  corvane::test::WaitFor([&] { return next->GetRect() == place; });
   EXPECT_EQ(next->GetRect(), place);
 
   // "Close" in the menu and on the preview bar close it as well.

@@ -38,11 +38,11 @@ protected:
 
   fs::path StoreFile() const { return m_dir.Path() / "config" / "Corvane" / "registry.txt"; }
 
-  // The program on the test's display with a config store of its own.
-  pid_t Launch() {
-    m_program = std::make_unique<ProgramProcess>(
-        CORVANE_PROGRAM, std::vector<std::string>{},
-        std::vector<std::string>{"XDG_CONFIG_HOME=" + (m_dir.Path() / "config").string()});
+  // The program on the test's display with a config store of its own, and
+  // the given variables ("DISPLAY=:N" for a desktop of the test's own).
+  pid_t Launch(std::vector<std::string> variables = {}) {
+    variables.push_back("XDG_CONFIG_HOME=" + (m_dir.Path() / "config").string());
+    m_program = std::make_unique<ProgramProcess>(CORVANE_PROGRAM, std::vector<std::string>{}, variables);
     return m_program->Pid();
   }
 

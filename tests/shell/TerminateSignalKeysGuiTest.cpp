@@ -1,8 +1,8 @@
 // SIGTERM from another process over each kind of modal window that a user
 // opens with the real keyboard: the open windows end first, as Cancel, and
-// the program ends as File > Exit does. Keys go to the whole display: alone.
-#include <wx/uiaction.h>
-
+// the program ends as File > Exit does. The program runs on a desktop of the
+// test's own, so that the keys reach it whichever window of the tests that
+// share the test run's display has the focus there.
 #include <algorithm>
 #include <thread>
 
@@ -17,7 +17,7 @@ using std::chrono::seconds;
 // shows.
 struct ModalCase {
   const char* name;
-  std::vector<int> keys;  // after the menu bar is opened (F10)
+  std::vector<std::string> keys;  // X key names, after the menu bar is opened (F10); "alt+n" holds Alt
   std::vector<std::string> titles;
 };
 
@@ -29,7 +29,7 @@ class TerminateSignalOverModalGuiTest : public TerminateSignalGuiTest,
                                         public ::testing::WithParamInterface<ModalCase> {
 protected:
   bool HasWindows(pid_t pid, const std::vector<std::string>& titles) {
-    std::vector<std::string> shown = WindowTitles(pid);
+    std::vector<std::string> shown = m_desktop.Stacking(pid);
     for (const std::string& title : titles) {
       const auto found = std::find(shown.begin(), shown.end(), title);
       if (found == shown.end()) return false;
@@ -38,36 +38,42 @@ protected:
     return true;
   }
 
+  void Press(const std::string& key) {
+    if (key.rfind("alt+", 0) == 0)
+      m_desktop.PressKey(key.substr(4), true);
+    else
+      m_desktop.PressKey(key);
+  }
+
   // Focuses the main window and types the keys; tries again from the start
   // (Escape closes what a lost key left open) while the windows do not show.
   bool OpenWithKeys(pid_t pid, const ModalCase& c) {
-    wxUIActionSimulator keyboard;
     for (int attempt = 0; attempt < 3; ++attempt) {
-      if (!FocusWindow(pid, "Corvane")) return false;
+      if (!m_desktop.Focus(pid, "Corvane")) return false;
       std::this_thread::sleep_for(std::chrono::milliseconds(300));
-      keyboard.Char(WXK_F10);
-      for (int key : c.keys) {
+      Press("F10");
+      for (const std::string& key : c.keys) {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        if (key == 'N')
-          keyboard.Char('n', wxMOD_ALT);
-        else
-          keyboard.Char(key);
+        Press(key);
       }
       if (PollUntil([&] { return HasWindows(pid, c.titles); }, seconds(10))) return true;
       for (int i = 0; i < 4; ++i) {
-        keyboard.Char(WXK_ESCAPE);
+        Press("Escape");
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
       }
     }
     return false;
   }
+
+  PrivateDesktop m_desktop;
 };
 
 TEST_P(TerminateSignalOverModalGuiTest, TheOpenWindowsEndAndTheProgramEndsAsExitDoes) {
-  const pid_t pid = Launch();
+  ASSERT_FALSE(m_desktop.Name().empty()) << "Xvfb did not start";
+  const pid_t pid = Launch({"DISPLAY=" + m_desktop.Name()});
   ASSERT_GT(pid, 0);
   ASSERT_TRUE(PollUntil([&] { return HasWindows(pid, {"Corvane"}); }, seconds(60)));
-  ASSERT_TRUE(OpenWithKeys(pid, GetParam())) << "shown: " << ::testing::PrintToString(WindowTitles(pid));
+  ASSERT_TRUE(OpenWithKeys(pid, GetParam())) << "shown: " << ::testing::PrintToString(m_desktop.Stacking(pid));
   ASSERT_EQ(::kill(pid, SIGTERM), 0);
   ExpectEndedAsExitDoes();
 }
@@ -77,16 +83,16 @@ TEST_P(TerminateSignalOverModalGuiTest, TheOpenWindowsEndAndTheProgramEndsAsExit
 INSTANTIATE_TEST_SUITE_P(
     EachKind, TerminateSignalOverModalGuiTest,
     ::testing::Values(
-        ModalCase{"Options", {WXK_RIGHT, WXK_RIGHT, WXK_DOWN, WXK_DOWN, WXK_RETURN}, {"Corvane", "Settings"}},
-        ModalCase{"Taxes", {WXK_RIGHT, WXK_RIGHT, WXK_DOWN, WXK_RIGHT, WXK_DOWN, WXK_RETURN}, {"Corvane", "Taxes"}},
+        ModalCase{"Options", {"Right", "Right", "Down", "Down", "Return"}, {"Corvane", "Settings"}},
+        ModalCase{"Taxes", {"Right", "Right", "Down", "Right", "Down", "Return"}, {"Corvane", "Taxes"}},
         ModalCase{"TaxesNew",
-                  {WXK_RIGHT, WXK_RIGHT, WXK_DOWN, WXK_RIGHT, WXK_DOWN, WXK_RETURN, 'N'},
+                  {"Right", "Right", "Down", "Right", "Down", "Return", "alt+n"},
                   {"Corvane", "Taxes", "New Tax"}},
         // Saving a new tax without its shortcut is refused in a message box.
         ModalCase{"MessageBox",
-                  {WXK_RIGHT, WXK_RIGHT, WXK_DOWN, WXK_RIGHT, WXK_DOWN, WXK_RETURN, 'N', WXK_RETURN},
+                  {"Right", "Right", "Down", "Right", "Down", "Return", "alt+n", "Return"},
                   {"Corvane", "Taxes", "New Tax", "Corvane"}},
-        ModalCase{"About", {WXK_LEFT, WXK_DOWN, WXK_RETURN}, {"Corvane", "About Corvane"}}),
+        ModalCase{"About", {"Left", "Down", "Return"}, {"Corvane", "About Corvane"}}),
     [](const ::testing::TestParamInfo<ModalCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

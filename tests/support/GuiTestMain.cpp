@@ -2,6 +2,12 @@
 // under Xvfb by the test command. Tests create windows, pump events with
 // wxYield and destroy what they made.
 //
+// On a desktop with a window manager, one bare frame is shown before the
+// tests, as the programs show their main window before any other: the first
+// frame of a process is mapped by the window manager before wx knows how
+// wide its borders are, and openbox gives it an inside of 2 x 1 pixels for a
+// moment, in which GTK cannot lay out a list or a canvas with scroll bars.
+//
 // A failed wx assertion and every GTK warning or critical message fail the
 // running test: the assertion would otherwise open a dialog that nobody
 // closes, and GTK's messages tell of controls given sizes GTK cannot lay out.
@@ -18,7 +24,12 @@
 #include <cstring>
 #include <thread>
 
+#include "GuiEvents.h"
 #include "TestEnvironment.h"
+
+// Last: Xlib defines short names (None, True, Status) as macros.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 namespace {
 class GuiTestApp : public wxApp {
@@ -84,6 +95,29 @@ bool StartWx(int& argc, char** argv) {
   std::fprintf(stderr, "GTK cannot open the display %s\n", name ? name : "(DISPLAY is not set)");
   return false;
 }
+
+// Whether a window manager looks after the display: one that follows the
+// desktop conventions names its own window on the root window.
+bool WindowManagerRuns() {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return false;
+  bool runs = false;
+  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+  if (check != None) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type, &format,
+                           &count, &after, &data) == Success &&
+        data) {
+      runs = type == XA_WINDOW && count == 1;
+      XFree(data);
+    }
+  }
+  XCloseDisplay(display);
+  return runs;
+}
 }  // namespace
 
 wxIMPLEMENT_APP_NO_MAIN(GuiTestApp);
@@ -98,6 +132,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot start the GUI test application (OnInit failed)\n");
     return 1;
   }
+  if (WindowManagerRuns()) corvane::test::ShowAFrameFirst();
   // Numbers we store are written in C, whatever the start-up did.
   std::setlocale(LC_NUMERIC, "C");
   int rc = RUN_ALL_TESTS();
