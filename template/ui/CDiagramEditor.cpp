@@ -242,7 +242,11 @@ platform::gdi::Rect CDiagramEditor::GetSelectionMarkerRect(int hitCode, const pl
 }
 
 EditorCursor CDiagramEditor::GetCursorFromHitCode(int hitCode) const {
-  return DiagramEditorCore::GetCursorFromHitCode(hitCode);
+  return m_core.DiagramEditorCore::GetCursorFromHitCode(hitCode);
+}
+
+EditorCursor CDiagramEditor::GetCursor(Point point) const {
+  return m_core.GetCursor(point);
 }
 
 void CDiagramEditor::MoveObject(CDiagramEntity& entity, const platform::gdi::Rect& rect) {
@@ -393,7 +397,7 @@ void CDiagramEditor::OnCaptureLost(wxMouseCaptureLostEvent&) {
 }
 
 void CDiagramEditor::UpdateCursor(Point point) {
-  SetCursor(CursorFor(m_core.GetCursor(point)));
+  SetCursor(CursorFor(GetCursor(point)));
 }
 
 void CDiagramEditor::OnWheelEvent(wxMouseEvent& event) {

@@ -144,6 +144,10 @@ public:
   virtual int GetHitCode(platform::gdi::Point point) const;
   virtual platform::gdi::Rect GetSelectionMarkerRect(int hitCode, const platform::gdi::Rect& rect) const;
   virtual EditorCursor GetCursorFromHitCode(int hitCode) const;
+  // The pointer at a client point, as the mouse's moves and clicks set it;
+  // the paper's markers show GetCursorFromHitCode's.
+  virtual EditorCursor GetCursor(platform::gdi::Point point) const;
+  using wxWindow::GetCursor;
 
   // The text form: Save appends the paper record and SaveObjects (one
   // record per entity) and clears the modified flag; FromString reads one
@@ -211,6 +215,7 @@ private:
       return m_editor.GetSelectionMarkerRect(hitCode, rect);
     }
     int GetHitCode(platform::gdi::Point point) const override { return m_editor.GetHitCode(point); }
+    EditorCursor GetCursorFromHitCode(int hitCode) const override { return m_editor.GetCursorFromHitCode(hitCode); }
     void MoveObject(CDiagramEntity& entity, const platform::gdi::Rect& rect) override {
       m_editor.MoveObject(entity, rect);
     }
