@@ -169,7 +169,10 @@ protected:
   virtual void OnLButtonDblClk(platform::gdi::Point point);
   virtual void OnMButtonDown(platform::gdi::Point point);
 
-  // Shows the bars the viewport asks for, with their positions.
+  // Shows the bars the viewport asks for, with their positions. A position
+  // the viewport has moved by itself (the paper, the zoom or the window got
+  // smaller) goes through SetHScroll or SetVScroll, so it is announced as
+  // any scroll is.
   void SetupScrollbars();
 
 private:
@@ -230,6 +233,9 @@ private:
   // Bars set up while the canvas was not on the screen: GTK lays them out
   // only when their need changes, so they are set up anew once it shows.
   bool m_barsSetUnseen = false;
+  // The positions last set through SetHScroll and SetVScroll.
+  int32_t m_hScrollSet = 0;
+  int32_t m_vScrollSet = 0;
   // Kept from one paint to the next: each font and text is measured once per zoom.
   std::unique_ptr<platform::gdi::WxTextMeasurer> m_measurer;
 };
