@@ -518,7 +518,7 @@ void CPropTreeList::PaintItem(wxDC& dc, const CPropTree::Place& place) {
   if (place.checkBox.Width() > 0) {
     wxRendererNative::Get().DrawCheckBox(
         this, dc, ToWx(place.checkBox),
-        (item->IsChecked() ? wxCONTROL_CHECKED : 0) | (enabled ? 0 : wxCONTROL_DISABLED));
+        (item->IsChecked() ? int{wxCONTROL_CHECKED} : 0) | (enabled ? 0 : int{wxCONTROL_DISABLED}));
   }
   dc.SetFont(topLevel ? m_owner->GetBoldFont() : m_owner->GetNormalFont());
   dc.SetTextForeground(!enabled             ? SysColour(wxSYS_COLOUR_GRAYTEXT)
