@@ -13,7 +13,9 @@
 #include <wx/textctrl.h>
 #include <wx/textwrapper.h>
 
+#include "common/ui/TextLength.h"
 #include "designer/DesignerMessages.h"
+#include "designer/TemplateFiles.h"
 #include "designer/proptree/PropTreeItems.h"
 #include "platform/CurrentInput.h"
 #include "platform/WindowMessages.h"
@@ -746,6 +748,8 @@ void CPropTreeWnd::ActivateItem(CPropTreeItem* item) {
       m_edit = new wxTextCtrl(m_list, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                               wxTE_PROCESS_ENTER | wxBORDER_NONE | (m_editIsPassword ? wxTE_PASSWORD : 0));
       m_edit->SetFont(m_normalFont);
+      // A paste past what the box holds is cut where it must be, and said.
+      LimitTextLength(m_edit, kLongestEditText, kAppTitle);
       m_edit->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) {
         CommitActive();
         m_list->SetFocus();
@@ -757,6 +761,7 @@ void CPropTreeWnd::ActivateItem(CPropTreeItem* item) {
     }
     if (item->GetCtrlID()) m_edit->SetId(item->GetCtrlID());
     m_edit->ChangeValue(wxString(edit->GetText()));
+    m_editShown = m_edit->GetValue();
     m_edit->SetSize(rect);
     m_edit->Show();
     m_edit->SetFocus();
@@ -919,7 +924,9 @@ void CPropTreeWnd::CommitActive() {
   ++m_activation;
   if (item->IsActivated()) {
     if (auto* edit = dynamic_cast<CPropTreeItemEdit*>(item); edit && m_edit) {
-      edit->SetText(m_edit->GetValue().ToStdWstring());
+      // A text longer than the box holds keeps its whole self unless the
+      // user changed what the box showed of it.
+      if (m_edit->GetValue() != m_editShown) edit->SetText(m_edit->GetValue().ToStdWstring());
     } else if (auto* combo = dynamic_cast<CPropTreeItemCombo*>(item); combo && m_combo) {
       combo->SetCurSel(m_combo->GetSelection());
     }

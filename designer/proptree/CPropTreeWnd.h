@@ -96,6 +96,10 @@ class CPropTreeWnd : public wxPanel, private CPropTree::Observer {
 public:
   static constexpr int kControlId = 144;
   static constexpr int kDescriptionHeight = 50;
+  // The characters an item's text box takes: as many as GTK's single-line
+  // box holds whatever the characters (it holds 65,534 bytes of UTF-8, up
+  // to four a character).
+  static constexpr size_t kLongestEditText = 65534 / 4;
 
   // The tree is not owned; it outlives the window. Its style becomes the
   // given one: the property bar's tree notifies its owner.
@@ -180,6 +184,7 @@ private:
   CPropTreeInfo* m_info = nullptr;
   wxTextCtrl* m_edit = nullptr;
   bool m_editIsPassword = false;
+  wxString m_editShown;  // what the text box showed of its item's text
   wxOwnerDrawnComboBox* m_combo = nullptr;
   bool m_comboDropped = false;  // the combo's list is open
   wxButton* m_browse = nullptr;
