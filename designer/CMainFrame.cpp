@@ -1,6 +1,7 @@
 #include "designer/CMainFrame.h"
 
 #include <wx/artprov.h>
+#include <wx/display.h>
 #include <wx/aui/framemanager.h>
 #include <wx/aui/floatpane.h>
 #include <wx/weakref.h>
@@ -222,7 +223,9 @@ int CMainFrame::OnCreate() {
     bar->SetOnFloat([this, bar](wxAuiFloatingFrame* floating) {
       wxWeakRef<wxAuiFloatingFrame> frame(floating);
       CallAfter([this, bar, frame] {
-        if (frame) GivePin(bar, frame.get());
+        if (!frame) return;
+        GivePin(bar, frame.get());
+        if (bar == m_toolBox) FitFloatingToolBox(frame.get());
       });
     });
   }
@@ -371,6 +374,22 @@ void CMainFrame::GivePin(CPinDockBar* bar, wxAuiFloatingFrame* floating) {
     event.Skip();
   });
   inner.Update();
+}
+
+void CMainFrame::FitFloatingToolBox(wxAuiFloatingFrame* floating) {
+  // A size the user gave the floating bar stays; the first one is made
+  // tall enough for the longest folder, as far as the screen allows.
+  const wxAuiPaneInfo& pane = m_aui.GetPane(m_toolBox);
+  if (!pane.IsOk() || m_toolBox->GetParent() != floating || pane.floating_size != ToWx(SizingBarSizes{}.floating))
+    return;
+  CGfxOutBarCtrl* outBar = m_toolBox->GetOutBar();
+  const int more = outBar->GetLayout().GetHeightShowingEveryItem() - outBar->GetClientSize().y;
+  if (more <= 0) return;
+  const wxRect screen = wxDisplay(floating).GetClientArea();
+  wxRect rect = floating->GetRect();
+  rect.height = std::min(rect.height + more, screen.height);
+  if (rect.GetBottom() > screen.GetBottom()) rect.y = std::max(screen.y, screen.GetBottom() + 1 - rect.height);
+  floating->SetSize(rect);
 }
 
 void CMainFrame::PinBar(CPinDockBar* bar) {

@@ -82,6 +82,8 @@ private:
   void UpdateAutoHidePanes();
   // Puts the pin into the floating frame of a bar.
   void GivePin(CPinDockBar* bar, wxAuiFloatingFrame* floating);
+  // Makes a newly floating tool box tall enough for its longest folder.
+  void FitFloatingToolBox(wxAuiFloatingFrame* floating);
 
   class BarNotifications;
   std::unique_ptr<BarNotifications> m_notifications;

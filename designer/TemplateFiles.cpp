@@ -28,6 +28,15 @@ std::wstring FailureText(const wchar_t* action, const std::wstring& path, const 
   return action + path + L":\n" + reason;
 }
 
+// The file's whole path, so that a file named from another folder (the
+// command line's relative name) is one entry of the recent-file list.
+std::wstring WholePath(const std::wstring& path) {
+  if (path.empty()) return path;
+  std::error_code ignored;
+  const std::filesystem::path whole = std::filesystem::absolute(platform::PathFromWide(path), ignored);
+  return whole.empty() ? path : platform::WideFromPath(whole.lexically_normal());
+}
+
 }  // namespace
 
 TemplateFiles::TemplateFiles(TemplateStorage& storage, std::wstring profileKey)
@@ -57,7 +66,8 @@ bool TemplateFiles::New() {
   return true;
 }
 
-bool TemplateFiles::Open(const std::wstring& path) {
+bool TemplateFiles::Open(const std::wstring& named) {
+  const std::wstring path = WholePath(named);
   try {
     m_storage.LoadTemplate(path);
   } catch (const std::exception& error) {
@@ -92,7 +102,8 @@ bool TemplateFiles::OpenWithDialog(wxWindow* parent) {
   return Open(*path);
 }
 
-bool TemplateFiles::SaveAs(const std::wstring& path) {
+bool TemplateFiles::SaveAs(const std::wstring& named) {
+  const std::wstring path = WholePath(named);
   try {
     m_storage.SaveTemplate(path);
   } catch (const std::exception& error) {

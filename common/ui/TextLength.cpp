@@ -30,9 +30,9 @@ std::wstring ClipboardText() {
 
 }  // namespace
 
-void LimitTextLength(wxWindow* control, wxTextEntry* text, size_t maxLength) {
+void LimitTextLength(wxWindow* control, wxTextEntry* text, size_t maxLength, const wchar_t* caption) {
   text->SetMaxLength(maxLength);
-  control->Bind(wxEVT_TEXT_PASTE, [control, text, maxLength](wxClipboardTextEvent& event) {
+  control->Bind(wxEVT_TEXT_PASTE, [control, text, maxLength, caption](wxClipboardTextEvent& event) {
     const std::wstring pasted = ClipboardText();
     long from = 0, to = 0;
     text->GetSelection(&from, &to);
@@ -43,7 +43,7 @@ void LimitTextLength(wxWindow* control, wxTextEntry* text, size_t maxLength) {
       return;
     }
     text->WriteText(fitting);
-    platform::ShowMessageBox(PasteCutMessage(maxLength, fitting.size(), pasted.size() - fitting.size()), L"Corvane",
+    platform::ShowMessageBox(PasteCutMessage(maxLength, fitting.size(), pasted.size() - fitting.size()), caption,
                              platform::MB_ICONINFORMATION, wxGetTopLevelParent(control));
   });
 }

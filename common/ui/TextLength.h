@@ -13,10 +13,11 @@
 #include <wx/textctrl.h>
 
 // The length, and the handling of pastes, for the field: a text control or
-// the edit of a combo box.
-void LimitTextLength(wxWindow* control, wxTextEntry* entry, size_t maxLength);
-inline void LimitTextLength(wxTextCtrl* text, size_t maxLength) {
-  LimitTextLength(text, text, maxLength);
+// the edit of a combo box. The note on a cut paste is captioned with the
+// program's name.
+void LimitTextLength(wxWindow* control, wxTextEntry* entry, size_t maxLength, const wchar_t* caption = L"Corvane");
+inline void LimitTextLength(wxTextCtrl* text, size_t maxLength, const wchar_t* caption = L"Corvane") {
+  LimitTextLength(text, text, maxLength, caption);
 }
 inline void LimitTextLength(wxComboBox* combo, size_t maxLength) {
   LimitTextLength(combo, combo, maxLength);

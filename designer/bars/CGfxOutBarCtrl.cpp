@@ -390,7 +390,7 @@ void CGfxOutBarCtrl::Render(wxDC& dc, const OutBarLayout& layout, bool live) {
     }
     auto arrow = [&](const Rect& rect, int direction, bool pushed) {
       if (Skin().BkDraw(m_skins[kSkinArrows], this, dc, ToWx(rect))) return;
-      wxRendererNative::Get().DrawPushButton(this, dc, ToWx(rect), pushed ? wxCONTROL_PRESSED : 0);
+      wxRendererNative::Get().DrawPushButton(this, dc, ToWx(rect), pushed ? int{wxCONTROL_PRESSED} : 0);
       const wxRect r = ToWx(rect);
       const int cx = r.x + r.width / 2, cy = r.y + r.height / 2;
       const wxPoint up[] = {{cx - 4, cy + 2}, {cx + 4, cy + 2}, {cx, cy - 2}};
@@ -409,7 +409,7 @@ void CGfxOutBarCtrl::Render(wxDC& dc, const OutBarLayout& layout, bool live) {
     const bool pressed = pressedHit.hit == OutBarHit::Folder && pressedHit.index == i && m_pressedLook;
     if (!Skin().BkDraw(m_skins[kSkinFolders], this, dc, button)) {
       wxRendererNative::Get().DrawPushButton(this, dc, button,
-                                             pressed ? wxCONTROL_PRESSED : (i == hotFolder ? wxCONTROL_CURRENT : 0));
+                                             pressed ? int{wxCONTROL_PRESSED} : (i == hotFolder ? int{wxCONTROL_CURRENT} : 0));
     }
     dc.SetTextForeground(Sys(wxSYS_COLOUR_BTNTEXT));
     dc.DrawLabel(wxString(layout.GetFolder(i).name), button, wxALIGN_CENTER);

@@ -60,6 +60,19 @@ Rect OutBarLayout::GetFolderRect(int32_t index) const {
   return rect;
 }
 
+int32_t OutBarLayout::GetHeightShowingEveryItem() const {
+  int32_t tallest = 0;
+  for (const CBarFolder& folder : m_folders) {
+    int32_t items = 0;
+    for (const CBarItem& item : folder.items) {
+      if (!item.text.empty()) items += item.textHeight + kItemExtraHeight;
+    }
+    tallest = std::max(tallest, items);
+  }
+  // The item area is the client less the buttons, plus the line they share.
+  return GetFolderCount() * kButtonHeight - 1 + kItemOffset + tallest + kItemOffset;
+}
+
 Rect OutBarLayout::GetItemArea() const {
   const int32_t n = GetFolderCount();
   const int32_t s = GetSelectedFolder();

@@ -76,6 +76,11 @@ public:
   void SetSelectedItem(int32_t index) { m_selectedItem = index; }
   int32_t GetFirstVisible() const { return m_firstVisible; }
 
+  // The client height at which every folder, opened, shows all its items:
+  // the folder buttons and the longest folder's items with the margin above
+  // and below them.
+  int32_t GetHeightShowingEveryItem() const;
+
   platform::gdi::Rect GetFolderRect(int32_t index) const;
   platform::gdi::Rect GetItemArea() const;
   // An item of the open folder, scrolled by the first visible item.

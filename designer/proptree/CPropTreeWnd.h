@@ -12,6 +12,8 @@
 #include <wx/panel.h>
 
 #include "designer/proptree/CPropTree.h"
+#include "designer/proptree/CPropTreeInfo.h"
+#include "designer/proptree/CPropTreeList.h"
 
 class wxButton;
 class wxOwnerDrawnComboBox;
@@ -33,69 +35,14 @@ struct PropTreeNotification {
 };
 inline constexpr unsigned kWmNotify = 0x004E;
 
-// The scrolling item area.
-class CPropTreeList : public wxWindow {
-public:
-  static constexpr int kControlId = 100;
-
-  CPropTreeList(CPropTreeWnd* owner, CPropTree& tree);
-
-  // Whether the user drags the splitter.
-  bool IsDraggingSplitter() const { return m_dragging; }
-  // Brings the scroll bar to the tree's content and origin.
-  void UpdateScrollRange();
-  // Draws the list as it shows.
-  void Draw(wxDC& dc);
-
-private:
-  void OnPaint(wxPaintEvent& event);
-  void OnSize(wxSizeEvent& event);
-  void OnLeftDown(wxMouseEvent& event);
-  void OnLeftUp(wxMouseEvent& event);
-  void OnDoubleClick(wxMouseEvent& event);
-  void OnMotion(wxMouseEvent& event);
-  void OnCaptureLost(wxMouseCaptureLostEvent& event);
-  void OnWheel(wxMouseEvent& event);
-  void OnScroll(wxScrollWinEvent& event);
-  void OnKeyDown(wxKeyEvent& event);
-  // Tab gives the keys to the list: the first row takes the focus when none
-  // has it, so that the arrows and Return act on a row shown as selected.
-  void OnSetFocus(wxFocusEvent& event);
-  bool AcceptsInput() const;
-  // The tree's toggles and focus, then the list shows them.
-  void ToggleExpanded(CPropTreeItem* item);
-  void ToggleCheck(CPropTreeItem* item);
-  void FocusItem(CPropTreeItem* item);
-  // The focus and the list follow a change of what is shown.
-  void AfterLayoutChange();
-  void PaintItem(wxDC& dc, const CPropTree::Place& place);
-
-  CPropTreeWnd* m_owner;
-  CPropTree& m_tree;
-  bool m_dragging = false;
-  int m_dragX = 0;
-};
-
-// The description pane: the focused item's label and description.
-class CPropTreeInfo : public wxWindow {
-public:
-  CPropTreeInfo(wxWindow* parent, CPropTree& tree);
-  // Only shows: the keys stay with the list.
-  bool AcceptsFocus() const override { return false; }
-  // What the pane shows: the title on one line and the text below it.
-  wxString GetTitle() const;
-  wxString GetText() const;
-
-private:
-  void OnPaint(wxPaintEvent& event);
-
-  CPropTree& m_tree;
-};
-
 class CPropTreeWnd : public wxPanel, private CPropTree::Observer {
 public:
   static constexpr int kControlId = 144;
   static constexpr int kDescriptionHeight = 50;
+  // The characters an item's text box takes: as many as GTK's single-line
+  // box holds whatever the characters (it holds 65,534 bytes of UTF-8, up
+  // to four a character).
+  static constexpr size_t kLongestEditText = 65534 / 4;
 
   // The tree is not owned; it outlives the window. Its style becomes the
   // given one: the property bar's tree notifies its owner.
@@ -180,6 +127,7 @@ private:
   CPropTreeInfo* m_info = nullptr;
   wxTextCtrl* m_edit = nullptr;
   bool m_editIsPassword = false;
+  wxString m_editShown;  // what the text box showed of its item's text
   wxOwnerDrawnComboBox* m_combo = nullptr;
   bool m_comboDropped = false;  // the combo's list is open
   wxButton* m_browse = nullptr;

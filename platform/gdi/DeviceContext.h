@@ -41,7 +41,18 @@ protected:
   void DoText(int32_t x, int32_t y, std::wstring_view text, const Rect* clip) override;
   void DoStretchDib(const Dib& dib, const Rect& dest) override;
 
+  // What of a line of text is drawn: false when none of it can reach the
+  // device's reach (see Reach); else the text from the first character that
+  // can, where it starts, and the clip within the reach.
+  bool FitText(int32_t& x, int32_t y, std::wstring_view& text, const Rect*& clip, Rect& clipInReach);
+
 private:
+  // The device's area in logical units grown by its own extent on every
+  // side; none when the metrics give no size. Shapes within it are drawn as
+  // given; what reaches past it is cut at its edges, which lie out of sight,
+  // so that no coordinate comes near what a cairo surface can hold (some
+  // eight million device units, past which they would wrap).
+  std::optional<Rect> Reach() const;
   void ApplyPen();
   void ApplyBrush();
 

@@ -87,6 +87,8 @@ public:
 
 protected:
   void DoText(int32_t x, int32_t y, std::wstring_view text, const Rect* clip) override {
+    Rect clipInReach;
+    if (!FitText(x, y, text, clip, clipInReach)) return;
     // wx fills an opaque background and lays out several lines on its own.
     if (GetBkMode() == OPAQUE || text.find(L'\n') != std::wstring_view::npos) {
       m_batch.Flush();

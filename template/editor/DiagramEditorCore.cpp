@@ -286,6 +286,10 @@ EditorCursor DiagramEditorCore::GetCursor(Point client) const {
     }
   }
   if (m_mouse.GetMode() == DiagramMouseMode::Drawing) return EditorCursor::Cross;
+  if (paperResizable && paperSelected) {
+    const int code = GetHitCode(client);
+    if (code != kHitNone) return GetCursorFromHitCode(code);
+  }
   if (!m_container) return EditorCursor::Default;
   SyncPaper();
   std::optional<std::pair<int, int>> marker;
@@ -644,7 +648,7 @@ int DiagramEditorCore::GetHitCode(Point client) const {
   return kHitNone;
 }
 
-EditorCursor DiagramEditorCore::GetCursorFromHitCode(int hitCode) {
+EditorCursor DiagramEditorCore::GetCursorFromHitCode(int hitCode) const {
   switch (hitCode) {
     case kHitTopRight:
     case kHitBottomLeft: return EditorCursor::SizeNESW;

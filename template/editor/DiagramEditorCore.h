@@ -111,6 +111,9 @@ public:
   int GetInteractMode() const { return static_cast<int>(m_mouse.GetMode()); }
   int GetSubMode() const { return m_mouse.GetSubMode(); }
   void SetInteractMode(int mode, int subMode = 0);
+  // The pointer at a client point: the panning direction, the cross while
+  // drawing is armed, the paper's marker while the paper is resizable and
+  // selected, else a selected entity's marker.
   EditorCursor GetCursor(platform::gdi::Point client) const;
 
   // Middle-button panning; it starts only while a scroll bar is shown.
@@ -180,8 +183,8 @@ public:
   virtual int GetHitCode(platform::gdi::Point client) const;
   // The pointer over a paper marker: the sides the paper could be sized
   // from (right, bottom and their corners) show their size arrows; the others
-  // the default arrow.
-  static EditorCursor GetCursorFromHitCode(int hitCode);
+  // the default arrow. GetCursor asks it for the paper's markers.
+  virtual EditorCursor GetCursorFromHitCode(int hitCode) const;
   // The diagram alone, unselected, without grid or margins, at a zoom.
   void Print(platform::gdi::Canvas& dc, const platform::gdi::Rect& rect, double zoom);
 

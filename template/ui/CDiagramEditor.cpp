@@ -140,6 +140,8 @@ void CDiagramEditor::SetupScrollbars() {
   else SetScrollbar(wxHORIZONTAL, 0, 0, 0);
   if (v.shown) SetScrollbar(wxVERTICAL, view.GetVScroll(), v.page, v.maximum + 1);
   else SetScrollbar(wxVERTICAL, 0, 0, 0);
+  if (view.GetHScroll() != m_hScrollSet) SetHScroll(view.GetHScroll());
+  if (view.GetVScroll() != m_vScrollSet) SetVScroll(view.GetVScroll());
 }
 
 void CDiagramEditor::OnPaint(wxPaintEvent&) {
@@ -242,7 +244,11 @@ platform::gdi::Rect CDiagramEditor::GetSelectionMarkerRect(int hitCode, const pl
 }
 
 EditorCursor CDiagramEditor::GetCursorFromHitCode(int hitCode) const {
-  return DiagramEditorCore::GetCursorFromHitCode(hitCode);
+  return m_core.DiagramEditorCore::GetCursorFromHitCode(hitCode);
+}
+
+EditorCursor CDiagramEditor::GetCursor(Point point) const {
+  return m_core.GetCursor(point);
 }
 
 void CDiagramEditor::MoveObject(CDiagramEntity& entity, const platform::gdi::Rect& rect) {
@@ -258,7 +264,10 @@ void CDiagramEditor::SaveObjects(std::vector<std::wstring>& lines) const {
 }
 
 bool CDiagramEditor::FromString(const std::wstring& record) {
-  return m_core.FromString(record);
+  const Size paper = m_core.GetVirtualSize();
+  const bool read = m_core.FromString(record);
+  if (m_core.GetVirtualSize() != paper) SetupScrollbars();
+  return read;
 }
 
 void CDiagramEditor::OnSizeEvent(wxSizeEvent& event) {
@@ -282,12 +291,14 @@ void CDiagramEditor::OnScrollEvent(wxScrollWinEvent& event) {
 
 void CDiagramEditor::SetHScroll(int32_t position) {
   m_core.View().SetHScroll(position);
-  if (GetHandle()) SetScrollPos(wxHORIZONTAL, m_core.View().GetHScroll());
+  m_hScrollSet = m_core.View().GetHScroll();
+  if (GetHandle()) SetScrollPos(wxHORIZONTAL, m_hScrollSet);
 }
 
 void CDiagramEditor::SetVScroll(int32_t position) {
   m_core.View().SetVScroll(position);
-  if (GetHandle()) SetScrollPos(wxVERTICAL, m_core.View().GetVScroll());
+  m_vScrollSet = m_core.View().GetVScroll();
+  if (GetHandle()) SetScrollPos(wxVERTICAL, m_vScrollSet);
 }
 
 void CDiagramEditor::OnMouseEvent(wxMouseEvent& event) {
@@ -393,7 +404,7 @@ void CDiagramEditor::OnCaptureLost(wxMouseCaptureLostEvent&) {
 }
 
 void CDiagramEditor::UpdateCursor(Point point) {
-  SetCursor(CursorFor(m_core.GetCursor(point)));
+  SetCursor(CursorFor(GetCursor(point)));
 }
 
 void CDiagramEditor::OnWheelEvent(wxMouseEvent& event) {

@@ -144,6 +144,10 @@ public:
   virtual int GetHitCode(platform::gdi::Point point) const;
   virtual platform::gdi::Rect GetSelectionMarkerRect(int hitCode, const platform::gdi::Rect& rect) const;
   virtual EditorCursor GetCursorFromHitCode(int hitCode) const;
+  // The pointer at a client point, as the mouse's moves and clicks set it;
+  // the paper's markers show GetCursorFromHitCode's.
+  virtual EditorCursor GetCursor(platform::gdi::Point point) const;
+  using wxWindow::GetCursor;
 
   // The text form: Save appends the paper record and SaveObjects (one
   // record per entity) and clears the modified flag; FromString reads one
@@ -165,7 +169,10 @@ protected:
   virtual void OnLButtonDblClk(platform::gdi::Point point);
   virtual void OnMButtonDown(platform::gdi::Point point);
 
-  // Shows the bars the viewport asks for, with their positions.
+  // Shows the bars the viewport asks for, with their positions. A position
+  // the viewport has moved by itself (the paper, the zoom or the window got
+  // smaller) goes through SetHScroll or SetVScroll, so it is announced as
+  // any scroll is.
   void SetupScrollbars();
 
 private:
@@ -211,6 +218,7 @@ private:
       return m_editor.GetSelectionMarkerRect(hitCode, rect);
     }
     int GetHitCode(platform::gdi::Point point) const override { return m_editor.GetHitCode(point); }
+    EditorCursor GetCursorFromHitCode(int hitCode) const override { return m_editor.GetCursorFromHitCode(hitCode); }
     void MoveObject(CDiagramEntity& entity, const platform::gdi::Rect& rect) override {
       m_editor.MoveObject(entity, rect);
     }
@@ -225,6 +233,9 @@ private:
   // Bars set up while the canvas was not on the screen: GTK lays them out
   // only when their need changes, so they are set up anew once it shows.
   bool m_barsSetUnseen = false;
+  // The positions last set through SetHScroll and SetVScroll.
+  int32_t m_hScrollSet = 0;
+  int32_t m_vScrollSet = 0;
   // Kept from one paint to the next: each font and text is measured once per zoom.
   std::unique_ptr<platform::gdi::WxTextMeasurer> m_measurer;
 };

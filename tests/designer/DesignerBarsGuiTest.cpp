@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
+#include <wx/aui/framemanager.h>
+#include <wx/aui/floatpane.h>
+#include <wx/display.h>
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
@@ -353,6 +356,34 @@ TEST_F(DesignerBarsGuiTest, AFloatingToolBoxComesBackWhereItShowedNotWhereItWasU
   EXPECT_TRUE(WaitFor([&] { return platform::IsMapped(floating) && floating->GetPosition() == shown; }));
   EXPECT_EQ(aui.GetPane(toolBox).floating_pos, shown);
   // Docked again for the tests after this one.
+  aui.GetPane(toolBox).Dock().Right();
+  aui.Update();
+  CloseAndWait(app);
+}
+
+// Floated at the size it has before the user gives it one, the tool box is
+// tall enough to show the longest folder whole, and stays on the screen.
+TEST_F(DesignerBarsGuiTest, AFloatingToolBoxShowsItsLongestFolderWhole) {
+  CPlandelApp app;
+  ASSERT_TRUE(app.InitInstance(L""));
+  CMainFrame* frame = app.GetMainFrame();
+  Pump();
+  wxAuiManager& aui = frame->GetAuiManager();
+  CDrawBar* toolBox = frame->GetToolBoxBar();
+  aui.GetPane(toolBox).Float().FloatingPosition(wxPoint(900, 800)).FloatingSize(200, 200);
+  aui.Update();
+  auto* floating = dynamic_cast<wxAuiFloatingFrame*>(aui.GetPane(toolBox).frame);
+  ASSERT_TRUE(floating);
+  CGfxOutBarCtrl* outBar = toolBox->GetOutBar();
+  ClickFolder(outBar, 0);
+  ASSERT_EQ(outBar->GetLayout().GetFolder(0).name, L"Invoice Fields");
+  ASSERT_EQ(outBar->GetLayout().GetItemCount(), 13);
+  EXPECT_TRUE(WaitFor([&] {
+    return platform::IsMapped(floating) && outBar->GetClientSize().y >= outBar->GetLayout().GetHeightShowingEveryItem();
+  })) << outBar->GetClientSize().y;
+  EXPECT_FALSE(outBar->GetLayout().IsDownArrowShown());
+  const wxRect screen = wxDisplay(floating).GetClientArea();
+  EXPECT_TRUE(screen.Contains(floating->GetRect())) << "moved up to stay on the screen";
   aui.GetPane(toolBox).Dock().Right();
   aui.Update();
   CloseAndWait(app);

@@ -69,6 +69,16 @@ bool Enabled(CMainFrame* frame, int id) {
   return event.GetSetEnabled() ? event.GetEnabled() : true;
 }
 
+// "Page Setup ..." confirmed with a paper width and height typed in.
+void ApplyPageSetup(CPlandelApp& app, const wchar_t* width, const wchar_t* height) {
+  COptionsDlg dialog(*app.GetView(), app.GetMainFrame());
+  auto* page = dynamic_cast<COptionsPage1*>(dialog.GetCreatedPage(COptionsPage1::IDD));
+  ASSERT_TRUE(page);
+  page->GetWidthEdit()->ChangeValue(width);
+  page->GetHeightEdit()->ChangeValue(height);
+  dialog.OnOK();
+  EXPECT_EQ(dialog.GetReturnCode(), platform::IDOK);
+}
 
 class DesignerGuiTest : public ::testing::Test {
 protected:
@@ -413,15 +423,7 @@ TEST_F(DesignerGuiTest, PageSetupWithAWidthOf0GivesTheCanvasItsWindowsWidth) {
   Pump();
   CPlandelView* view = app.GetView();
   ASSERT_TRUE(view);
-  {
-    COptionsDlg dialog(*view, app.GetMainFrame());
-    auto* page = dynamic_cast<COptionsPage1*>(dialog.GetCreatedPage(COptionsPage1::IDD));
-    ASSERT_TRUE(page);
-    page->GetWidthEdit()->ChangeValue("0");
-    page->GetHeightEdit()->ChangeValue("abc");
-    dialog.OnOK();
-    EXPECT_EQ(dialog.GetReturnCode(), platform::IDOK);
-  }
+  ApplyPageSetup(app, L"0", L"abc");
   EXPECT_TRUE(m_boxes.Shown().empty());
   EXPECT_EQ(view->GetPaperSize(), wxSize(0, 0));
   // Without scroll bars once the paper fits.
@@ -442,6 +444,48 @@ TEST_F(DesignerGuiTest, PageSetupWithAWidthOf0GivesTheCanvasItsWindowsWidth) {
   }
   EXPECT_EQ(view->GetSettings().width, 0);
   EXPECT_EQ(view->GetSettings().height, 0);
+  app.GetDocument()->GetDoc().GetContainer().SetModified(false);
+  CloseAndWait(app);
+}
+
+// The rulers follow the canvas wherever its scroll position moves, also
+// when a narrower paper takes the position back by itself.
+TEST_F(DesignerGuiTest, TheRulersFollowTheCanvasWhenANarrowerPaperMovesItsScrollPosition) {
+  CPlandelApp app;
+  ASSERT_TRUE(app.InitInstance(L""));
+  Pump();
+  CPlandelView* view = app.GetView();
+  ASSERT_TRUE(view);
+  auto* canvas = dynamic_cast<CReportEditor*>(view->GetCanvas());
+  ASSERT_TRUE(canvas);
+  auto scroll = [&](wxEventType type, int position, int orientation) {
+    wxScrollWinEvent event(type, position, orientation);
+    event.SetEventObject(canvas);
+    canvas->GetEventHandler()->ProcessEvent(event);
+  };
+  ApplyPageSetup(app, L"100", L"100");
+  scroll(wxEVT_SCROLLWIN_THUMBTRACK, 1000000, wxHORIZONTAL);
+  scroll(wxEVT_SCROLLWIN_THUMBTRACK, 1000000, wxVERTICAL);
+  const int32_t h = canvas->Core().View().GetHScroll();
+  const int32_t v = canvas->Core().View().GetVScroll();
+  ASSERT_GT(h, 5000);
+  ASSERT_GT(v, 5000);
+  EXPECT_EQ(view->GetHorzRuler()->GetScrollPos(), h);
+  EXPECT_EQ(view->GetVertRuler()->GetScrollPos(), v);
+
+  ApplyPageSetup(app, L"8.5", L"30");
+  const int32_t narrowed = canvas->Core().View().GetHScroll();
+  EXPECT_LT(narrowed, h / 5) << "the narrow paper takes the position back";
+  EXPECT_EQ(view->GetHorzRuler()->GetScrollPos(), narrowed);
+  EXPECT_EQ(canvas->GetScrollPos(wxHORIZONTAL), narrowed);
+  EXPECT_EQ(view->GetVertRuler()->GetScrollPos(), canvas->Core().View().GetVScroll());
+  EXPECT_LT(view->GetVertRuler()->GetScrollPos(), v);
+
+  // Zoomed out, the paper fits: both rulers are back at the origin.
+  canvas->SetZoom(0.05);
+  EXPECT_EQ(canvas->Core().View().GetHScroll(), 0);
+  EXPECT_EQ(view->GetHorzRuler()->GetScrollPos(), 0);
+  EXPECT_EQ(view->GetVertRuler()->GetScrollPos(), 0);
   app.GetDocument()->GetDoc().GetContainer().SetModified(false);
   CloseAndWait(app);
 }

@@ -147,3 +147,20 @@ TEST(OutBarLayoutTest, AFolderWithAChildWindowShowsNoItemsOrArrows) {
   EXPECT_EQ(bar.HitTest({50, 30}).hit, OutBarHit::None);
   EXPECT_FALSE(bar.GetDropIndex({50, 30}).has_value());
 }
+
+// At the height it gives, the longest folder shows its last item whole,
+// whichever folder is open; without the margin below it its down arrow shows.
+TEST(OutBarLayoutTest, TheHeightShowingEveryItemShowsTheLongestFolderWhole) {
+  OutBarLayout bar = ThreeFolders(13);
+  bar.InsertItem(2, -1, L"other", -1, 1, 14);
+  // Three buttons, the margins and 13 items of 20.
+  EXPECT_EQ(bar.GetHeightShowingEveryItem(), 3 * 22 - 1 + 5 + 13 * 20 + 5);
+  for (int32_t folder : {0, 2}) {
+    ASSERT_TRUE(bar.SelectFolder(folder));
+    bar.SetClient({0, 0, 200, bar.GetHeightShowingEveryItem()});
+    EXPECT_FALSE(bar.IsDownArrowShown()) << folder;
+  }
+  ASSERT_TRUE(bar.SelectFolder(0));
+  bar.SetClient({0, 0, 200, bar.GetHeightShowingEveryItem() - 6});
+  EXPECT_TRUE(bar.IsDownArrowShown());
+}

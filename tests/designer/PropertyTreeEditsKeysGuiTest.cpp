@@ -8,6 +8,8 @@
 #include <algorithm>
 
 #include <wx/button.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/dialog.h>
 #include <wx/odcombo.h>
 #include <wx/textctrl.h>
@@ -16,6 +18,8 @@
 
 #include "DesignerInputFixture.h"
 #include "GuiEvents.h"
+#include "common/ui/TextLength.h"
+#include "designer/TemplateFiles.h"
 #include "designer/DesignerMessages.h"
 #include "designer/bars/CDiagramPropertyBar.h"
 #include "designer/proptree/CPropTreeWnd.h"
@@ -442,3 +446,41 @@ TEST_F(PropertyTreeEditsKeysGuiTest, AFontDialogWhoseLoopEmptiesTheBarWritesNoth
 }
 
 }  // namespace
+
+// A paste longer than a text box takes puts in what fits and says what was
+// left out, in the words of the main program's fields; Return writes what
+// the box shows.
+TEST_F(PropertyTreeEditsKeysGuiTest, ALongPasteIntoATextBoxSaysWhatWasLeftOut) {
+  CReportEntityLabel* label = DrawLabel();
+  ASSERT_NE(label, nullptr);
+  wxTextCtrl* edit = EditRow(L"Text");
+  ASSERT_NE(edit, nullptr);
+  // Characters of one, two and three bytes in UTF-8.
+  std::wstring pasted;
+  for (size_t i = 0; pasted.size() < 200000; ++i) pasted += i % 3 == 0 ? L'a' : i % 3 == 1 ? L'\u00e9' : L'\u20ac';
+  ASSERT_TRUE(wxTheClipboard->Open());
+  wxTheClipboard->SetData(new wxTextDataObject(pasted));
+  wxTheClipboard->Close();
+  edit->SelectAll();
+  input.Char('v', wxMOD_CONTROL);
+  ASSERT_TRUE(WaitFor([&] { return !boxes.Shown().empty(); })) << "the cut paste said nothing";
+  const size_t kept = CPropTreeWnd::kLongestEditText;
+  EXPECT_EQ(edit->GetValue().ToStdWstring(), pasted.substr(0, kept));
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, PasteCutMessage(kept, kept, pasted.size() - kept));
+  EXPECT_EQ(boxes.Shown()[0].caption, kAppTitle);
+  input.Char(WXK_RETURN);
+  ASSERT_TRUE(WaitFor([&] { return !edit->IsShown(); }));
+  EXPECT_EQ(label->GetTitle(), pasted.substr(0, kept));
+
+  // A text longer than the box takes (read from a file) is kept whole when
+  // the box is left unchanged.
+  const std::wstring stored(kept + 100, L'b');
+  label->SetTitle(stored);
+  bar->RefreshProperties();
+  edit = EditRow(L"Text");
+  ASSERT_NE(edit, nullptr);
+  input.Char(WXK_RETURN);
+  ASSERT_TRUE(WaitFor([&] { return !edit->IsShown(); }));
+  EXPECT_EQ(label->GetTitle(), stored);
+}

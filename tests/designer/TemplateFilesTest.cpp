@@ -53,4 +53,25 @@ TEST(TemplateFilesTest, AFileThatCannotBeOpenedOrSavedIsToldInOneMessage) {
   for (const platform::ShownMessage& shown : boxes.Shown()) EXPECT_EQ(shown.caption, designer::kAppTitle);
 }
 
+// A file named from the working folder and the same file named by its
+// whole path are one file: the recent-file list holds it once, whole.
+TEST(TemplateFilesTest, TheRecentFileListKeepsWholePaths) {
+  corvane::test::TempDir dir;
+  FileStorage storage;
+  designer::TemplateFiles files(storage, L"Software\\Test\\RecentWholePaths");
+  platform::MessageBoxRecorder boxes;
+  const std::filesystem::path whole = dir / "long.zlt";
+  TemplateFile().Save(whole);
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir.Path());
+  const bool opened = files.Open(L"./long.zlt");
+  std::filesystem::current_path(before);
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(files.GetPath(), platform::WideFromPath(whole));
+  ASSERT_TRUE(files.SaveAs(platform::WideFromPath(whole)));
+  EXPECT_EQ(files.RecentFiles(), std::vector<std::wstring>{platform::WideFromPath(whole)});
+  EXPECT_TRUE(files.OpenRecent(0)) << "opened again from another working folder";
+  EXPECT_TRUE(boxes.Shown().empty());
+}
+
 }  // namespace

@@ -19,6 +19,7 @@
 #include <cstring>
 
 #include "BmpFiles.h"
+#include "GreyImage.h"
 #include "NamedPipe.h"
 #include "TestEnvironment.h"
 #include "platform/TextCodec.h"
@@ -110,6 +111,58 @@ TEST(PdfWriter, StretchesBitmaps) {
   ASSERT_TRUE(pdf.EndDoc());
   const std::string images = RunCommand("pdfimages -list '" + (dir / "image.pdf").string() + "'");
   EXPECT_NE(images.find("     4     4 "), std::string::npos) << images;
+}
+
+// The PDF surface holds coordinates to about eight million points on either
+// side of the page; past that they would come back onto it elsewhere. What
+// lies that far away is left out, and a line or box that reaches the page
+// from there is drawn on the page where it lies.
+TEST(PdfWriter, ShapesFromFarOffThePageAreDrawnWhereTheyLieOrNotAtAll) {
+  corvane::test::TempDir dir;
+  corvane::test::WriteBmp(dir / "logo.bmp", 4, 4, 24, 0, 0, 0);
+  std::optional<Dib> dib = Dib::LoadBitmapFile(dir / "logo.bmp");
+  ASSERT_TRUE(dib);
+  // 2^24 points at 600 units an inch, one inch short: had these come back,
+  // they would show an inch from the page's left or top edge.
+  const int32_t far = static_cast<int32_t>(16777216.0 / 72 * 600) - 600;
+  PdfWriter pdf(dir / "far.pdf", 8.5, 11, 600);
+  ASSERT_TRUE(pdf.StartDoc(L"") && pdf.StartPage());
+  Canvas& canvas = pdf.PageCanvas();
+  canvas.SelectPen(Pen{PS_SOLID, 30, RGB(0, 0, 0)});
+  canvas.SelectBrush(Brush::Hollow());
+  canvas.Rectangle(Rect{-far, -far, far, far});         // round the page
+  canvas.Rectangle(Rect{-far - 600, 1200, -far, 1800});  // far left
+  canvas.MoveTo(-far, 3000);                             // across the page at 5 in
+  canvas.LineTo(far, 3000);
+  canvas.MoveTo(-far, -far);                             // far up and left
+  canvas.LineTo(-far + 600, -far + 600);
+  canvas.SelectFont(Font(200));
+  canvas.SetBkMode(TRANSPARENT);
+  canvas.TextOut(-far, 4200, L"far away");
+  Rect clip{-far, 4800, far, 5400};
+  canvas.TextOut(-far, 4800, L"far away, clipped", &clip);
+  canvas.StretchDib(*dib, Rect{-far, 5400, -far + 600, 6000});
+  canvas.StretchDib(*dib, Rect{-far, 6000, far, 6600});  // across the page at 10 to 11 in
+  ASSERT_TRUE(pdf.EndPage());
+  ASSERT_TRUE(pdf.EndDoc());
+
+  const corvane::test::GreyImage page = corvane::test::RasterisePdf(dir / "far.pdf", 20);
+  ASSERT_EQ(page.width, 170);
+  ASSERT_EQ(page.height, 220);
+  for (int y = 0; y < page.height; ++y) {
+    for (int x = 0; x < page.width; ++x) {
+      const bool line = y >= 99 && y <= 101;
+      const bool picture = y >= 200 && y < 220;
+      if (line || picture) {
+        if (y == 100 || (y > 201 && y < 218)) {
+          EXPECT_TRUE(page.IsInk(x, y)) << x << ", " << y;
+        }
+      } else {
+        EXPECT_FALSE(page.IsInk(x, y)) << x << ", " << y;
+        if (page.IsInk(x, y)) return;
+      }
+    }
+  }
 }
 
 TEST(PdfWriter, FolderThatDoesNotExistFailsTheStart) {

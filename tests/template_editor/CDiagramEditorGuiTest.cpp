@@ -46,9 +46,15 @@ public:
     lines.push_back(L"-- objects --");
     CDiagramEditor::SaveObjects(lines);
   }
+  // The paper's right edge shows a cross instead of its size arrow.
+  EditorCursor GetCursorFromHitCode(int hitCode) const override {
+    cursorCodes.push_back(hitCode);
+    return hitCode == kHitRight ? EditorCursor::Cross : CDiagramEditor::GetCursorFromHitCode(hitCode);
+  }
 
   int backgrounds = 0, grids = 0, margins = 0, objects = 0;
   std::vector<Rect> moved;
+  mutable std::vector<int> cursorCodes;
 };
 
 class CDiagramEditorGuiTest : public ::testing::Test {
@@ -160,8 +166,32 @@ TEST_F(CDiagramEditorGuiTest, ThePapersHitCodesMarkersAndCursorsAreTheCores) {
   EXPECT_EQ(editor->GetHitCode(Point{401, 301}), kHitBottomRight);
   EXPECT_EQ(editor->GetHitCode(Point{200, 150}), kHitNone);
   EXPECT_EQ(editor->GetSelectionMarkerRect(kHitBottom, Rect{0, 0, 100, 50}), (Rect{46, 46, 54, 54}));
-  EXPECT_EQ(editor->GetCursorFromHitCode(kHitRight), EditorCursor::SizeWE);
-  EXPECT_EQ(editor->GetCursorFromHitCode(kHitLeft), EditorCursor::Default);
+  EXPECT_EQ(editor->CDiagramEditor::GetCursorFromHitCode(kHitRight), EditorCursor::SizeWE);
+  EXPECT_EQ(editor->CDiagramEditor::GetCursorFromHitCode(kHitLeft), EditorCursor::Default);
+}
+
+// The pointer over the paper's markers comes from the editor's own mapping
+// of hit codes, so a subclass's mapping is what the mouse shows.
+TEST_F(CDiagramEditorGuiTest, ThePointerOverThePapersMarkersIsTheEditorsMapping) {
+  auto moveTo = [&](Point point) {
+    wxMouseEvent motion(wxEVT_MOTION);
+    motion.SetPosition(wxPoint(point.x, point.y));
+    motion.SetEventObject(editor);
+    editor->GetEventHandler()->ProcessEvent(motion);
+  };
+  moveTo(Point{401, 150});
+  EXPECT_TRUE(editor->cursorCodes.empty()) << "the paper is not selected";
+  EXPECT_FALSE(editor->GetCursor().IsOk());
+
+  editor->Core().paperResizable = true;
+  editor->Core().paperSelected = true;
+  moveTo(Point{401, 150});
+  EXPECT_EQ(editor->cursorCodes, std::vector<int>{kHitRight});
+  EXPECT_TRUE(editor->GetCursor().IsOk()) << "the cross of the subclass is set";
+  EXPECT_EQ(editor->GetCursor(Point{401, 150}), EditorCursor::Cross);
+  EXPECT_EQ(editor->GetCursor(Point{200, 301}), EditorCursor::SizeNS) << "the editor's own for the others";
+  moveTo(Point{200, 150});
+  EXPECT_FALSE(editor->GetCursor().IsOk()) << "inside the paper the default pointer";
 }
 
 }  // namespace

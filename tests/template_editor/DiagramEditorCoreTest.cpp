@@ -627,7 +627,7 @@ TEST_F(DiagramEditorCoreTest, ThePapersMarkersAreDrawnWhileItIsResizableAndSelec
       {kHitTop, EditorCursor::Default},       {kHitLeft, EditorCursor::Default},
       {kHitBody, EditorCursor::Default},      {kHitNone, EditorCursor::Default},
   };
-  for (const auto& c : cursors) EXPECT_EQ(DiagramEditorCore::GetCursorFromHitCode(c.code), c.cursor) << c.code;
+  for (const auto& c : cursors) EXPECT_EQ(core.GetCursorFromHitCode(c.code), c.cursor) << c.code;
 }
 
 TEST_F(DiagramEditorCoreTest, SaveWritesThePaperAndTheEntitiesAndClearsModified) {
