@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "ObjectsFixture.h"
+#include "data/ibase/ibCall.h"
 #include "data/objects/Account.h"
 #include "data/objects/Company.h"
 #include "data/objects/Email.h"
 #include "data/objects/Invoice.h"
 #include "data/objects/Payment.h"
 #include "data/objects/Phone.h"
-#include "data/ibase/ibCall.h"
 #include "platform/TextCodec.h"
 
 namespace {
@@ -60,8 +60,8 @@ protected:
            company.Save();
          },
          100, L"COMPANIES", L"NAME", L"The name of the client is "},
-        {"item name",
-         [this](const std::wstring& text) { NewItem(text); }, 100, L"ITEMS", L"NAME", L"The name of the item is "},
+        {"item name", [this](const std::wstring& text) { NewItem(text); }, 100, L"ITEMS", L"NAME",
+         L"The name of the item is "},
         {"payment description",
          [](const std::wstring& text) {
            Invoice::Payment payment;

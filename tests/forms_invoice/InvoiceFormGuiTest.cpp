@@ -489,8 +489,8 @@ TEST_F(InvoiceFormGui, MyCompanyIsFilledThroughTheFormsOperation) {
     InvoiceFrame* frame = Open(0, 0, income);
     ASSERT_TRUE(frame);
     InvoiceForm* form = frame->GetForm();
-    auto* mine =
-        dynamic_cast<wxChoice*>(form->FindWindow(income ? InvoiceForm::kToMyCompany : InvoiceForm::kFromMyCompany));
+    auto* mine = dynamic_cast<wxChoice*>(
+        form->FindWindow(income ? InvoiceForm::kToMyCompany : InvoiceForm::kFromMyCompany));
     const InvoiceParty& side = income ? form->GetHeader().to : form->GetHeader().from;
 
     Committed([this] { SetMyCompanyId(m_supplierId); });
