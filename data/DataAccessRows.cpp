@@ -102,6 +102,17 @@ std::wstring ColumnWords(const std::wstring& column) {
   return plain;
 }
 
+// The field as a refusal names it: "The name of the client", or, where the
+// column is the very thing the row is ("an e-mail address" and its e-mail
+// address), the field alone: "The e-mail address".
+std::wstring FieldWords(const std::wstring& column, const std::wstring& table) {
+  const std::wstring field = ColumnWords(column);
+  std::wstring row = RowWords(table);
+  row.erase(0, row.find(L' ') + 1);  // without its article
+  if (row == field) return L"The " + field;
+  return L"The " + field + L" of " + RowWords(table);
+}
+
 // The first character of the text that stands for no character: a half of a
 // surrogate pair, which would be stored as U+FFFD, or a value beyond U+10FFFF.
 std::optional<wchar_t> FirstInvalidCharacter(std::wstring_view text) {
@@ -138,7 +149,7 @@ void CheckTextValues(const TableText& table, const std::vector<std::wstring>& va
     if (!text) continue;
     std::wstring_view piece = table.updatePieces[i];
     const std::wstring column(piece.substr(0, piece.find(L' ')));
-    const std::wstring what = L"The " + ColumnWords(column) + L" of " + RowWords(name);
+    const std::wstring what = FieldWords(column, name);
     if (text->find(L'\0') != std::wstring::npos)
       throw Invoice::DbException(what + L" holds a NUL character, which can not be stored, so nothing was "
                                         L"saved. Remove it and save again.");

@@ -125,8 +125,10 @@ int ShowMessageBox(const std::wstring& text, const std::wstring& caption, unsign
   wxMessageDialog dialog(owner, text, title, ToWxMessageStyle(style));
   const int result = ToMessageBoxResult(dialog.ShowModal(), style);
   // The desktop may hand the activation to any other window of the program
-  // when the box goes: the window that asked takes it back.
-  if (wxWindow* top = owner ? wxGetTopLevelParent(owner) : nullptr) {
+  // when the box goes: the window that asked takes it back. One not shown
+  // yet (a form whose first read failed while it was being made) stays
+  // hidden: raising it would show it behind wx's back, before it is laid out.
+  if (wxWindow* top = owner ? wxGetTopLevelParent(owner) : nullptr; top && top->IsShown()) {
     top->Raise();
     const bool focusStays = focus && wxGetTopLevelParent(focus) == top;
     (focusStays ? focus : owner)->SetFocus();
@@ -151,6 +153,14 @@ int MessageBoxRecorder::Answer(const ShownMessage& message) {
     return answer;
   }
   return HasYesNo(message.style) ? IDNO : IDOK;
+}
+
+RealMessageBoxes::RealMessageBoxes() : m_recorder(g_recorder) {
+  g_recorder = nullptr;
+}
+
+RealMessageBoxes::~RealMessageBoxes() {
+  g_recorder = m_recorder;
 }
 
 }  // namespace platform

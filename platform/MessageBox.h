@@ -78,4 +78,18 @@ private:
   MessageBoxRecorder* m_previous;
 };
 
+// Test seam. While alive, ShowMessageBox opens its dialog even where a
+// recorder is installed, so that a test sees what a real box does to the
+// windows around it; a wxModalDialogHook answers the dialog.
+class RealMessageBoxes {
+public:
+  RealMessageBoxes();
+  ~RealMessageBoxes();
+  RealMessageBoxes(const RealMessageBoxes&) = delete;
+  RealMessageBoxes& operator=(const RealMessageBoxes&) = delete;
+
+private:
+  MessageBoxRecorder* m_recorder;
+};
+
 }  // namespace platform

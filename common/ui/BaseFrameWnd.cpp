@@ -48,6 +48,11 @@ void BaseFrameWnd::ShowFrame() {
     GrowToHoldForms();
     if (!m_placementRestored) PlaceOnScreen();
   }
+  // The views are laid out here, not left to a size event: the frame took
+  // its stored size before they were made, and a frame that the desktop had
+  // shown already (raising a hidden window shows it) gets no size event from
+  // Show, which left the form at the size it was made with.
+  Layout();
   if (m_showCmd == common::kShowMaximized) Maximize(true);
   Show(true);
   Raise();

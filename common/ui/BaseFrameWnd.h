@@ -47,7 +47,8 @@ public:
   // frame whose inside is smaller than a form it shows (View::GetFormSize)
   // first grows to hold it, no larger than the screen's work area; a frame
   // without a stored placement is then placed in the middle of its screen
-  // (PlaceOnScreen).
+  // (PlaceOnScreen). The views are laid out to fill the frame, whatever
+  // size events came before.
   virtual void ShowFrame();
   // Puts the frame in the middle of the screen's work area, made no larger
   // than that area.

@@ -191,11 +191,16 @@ void CAddressDlg::OnOK() {
   auto taken = [this] { return m_editor.IsCaptionTaken(); };
   if (RefuseTakenName(this, m_caption, taken, AddressEditor::CaptionTakenMessage(m_editor.caption))) return;
   m_editor.Record();
+  // A failure is shown there: the address edit stays recorded and the
+  // dialog still ends with OK; only the reference lists missed it.
+  SaveReferences();
+  EndDialog(platform::IDOK);
+}
+
+void CAddressDlg::SaveReferences() {
   try {
     m_editor.SaveReferences();
   } catch (const Invoice::DbException& error) {
-    // The address edit stays recorded; only the reference lists missed it.
     dialogs::ShowDbError(error, this);
   }
-  EndDialog(platform::IDOK);
 }

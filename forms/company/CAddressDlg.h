@@ -50,6 +50,11 @@ public:
   // the list's own field; a database failure is shown.
   void FillCityCombo();
   void FillStateCombo();
+  // Stores the typed country, and its typed city and state, as reference
+  // rows when they are new, at once and whether or not the company is saved
+  // later; a database failure is shown and nothing of them is stored. Takes
+  // the fields as last read from the controls (OK reads them first).
+  void SaveReferences();
   void OnOK() override;
 
   int32_t GetObjectId() const { return m_editor.GetAddressId(); }

@@ -436,7 +436,6 @@ void InvoiceForm::ShowAddress(const InvoiceParty& party, wxChoice* addresses, wx
 }
 
 void InvoiceForm::ShowPartyControls() {
-  m_header.FillMyCompany();
   const bool income = m_header.IsIncome();
   m_supplierName->Show(income);
   m_chooseSupplier->Show(income);
@@ -444,10 +443,15 @@ void InvoiceForm::ShowPartyControls() {
   m_clientName->Show(!income);
   m_chooseClient->Show(!income);
   m_fromMyCompany->Show(!income);
-  if (income)
-    ShowChoices(m_toMyCompany, m_header.to.myCompany);
-  else
-    ShowChoices(m_fromMyCompany, m_header.from.myCompany);
+  FillMyCompany();
+}
+
+void InvoiceForm::FillMyCompany() {
+  const bool income = m_header.IsIncome();
+  wxChoice* control = income ? m_toMyCompany : m_fromMyCompany;
+  control->Clear();
+  m_header.FillMyCompany();
+  ShowChoices(control, income ? m_header.to.myCompany : m_header.from.myCompany);
 }
 
 void InvoiceForm::RefreshLines(bool fromChangeSet) {

@@ -138,6 +138,12 @@ public:
   void FillFromAddresses(int32_t addressId);
   void FillDaysConditions(int32_t daysCondition);
   void FillTemplates(int32_t templateId);
+  // The my-company list of my side (From on an outcome invoice, To on an
+  // income one), emptied and given my company (setting MY_COMPANY_ID),
+  // selected, which becomes that side's company; with none set the list
+  // stays empty and the side's company is 0. Database failures go to the
+  // caller, the list left empty.
+  void FillMyCompany();
   // A choice in the my-company list of that side: its company becomes the side's.
   void OnFromCompanyChosen();
   void OnToCompanyChosen();

@@ -16,21 +16,32 @@
 #include <vector>
 
 #include "ObjectsFixture.h"
+#include "data/ibase/ibCall.h"
 #include "data/objects/Account.h"
 #include "data/objects/Company.h"
 #include "data/objects/Country.h"
+#include "data/objects/Email.h"
 #include "data/objects/Invoice.h"
 #include "data/objects/Payment.h"
-#include "data/ibase/ibCall.h"
+#include "data/objects/Phone.h"
 #include "platform/TextCodec.h"
 
 namespace {
+
+// The company a contact row belongs to, saved in the same unit.
+int NewCompany() {
+  Invoice::Company company;
+  company.SetName(L"Mill");
+  company.Save();
+  return company.GetId();
+}
 
 struct TextCase {
   const char* what;
   std::function<void(const std::wstring&)> save;  // saves a new object holding the text
   size_t declared;
   std::wstring table;
+  std::wstring column;
   std::wstring refusal;  // the words, up to the length
 };
 
@@ -80,10 +91,6 @@ protected:
     return output;
   }
 
-  static std::wstring ColumnOf(const TextCase& c) {
-    return c.table == L"PAYMENTS" ? L"DESCRIPTION" : c.table == L"INVOICES" ? L"DISPLAY_BOX" : L"NAME";
-  }
-
   std::vector<TextCase> Cases() {
     return {
         {"client name",
@@ -92,9 +99,9 @@ protected:
            company.SetName(text);
            company.Save();
          },
-         100, L"COMPANIES", L"The name of the client is "},
-        {"item name",
-         [this](const std::wstring& text) { NewItem(text); }, 100, L"ITEMS", L"The name of the item is "},
+         100, L"COMPANIES", L"NAME", L"The name of the client is "},
+        {"item name", [this](const std::wstring& text) { NewItem(text); }, 100, L"ITEMS", L"NAME",
+         L"The name of the item is "},
         {"payment description",
          [](const std::wstring& text) {
            Invoice::Payment payment;
@@ -103,7 +110,7 @@ protected:
            payment.SetPaidOn(45000.0);
            payment.Save();
          },
-         255, L"PAYMENTS", L"The description of a payment is "},
+         255, L"PAYMENTS", L"DESCRIPTION", L"The description of a payment is "},
         {"invoice address block",
          [](const std::wstring& text) {
            Invoice::Invoice invoice;
@@ -112,7 +119,25 @@ protected:
            invoice.SetDisplayBox(text);
            invoice.Save();
          },
-         400, L"INVOICES", L"The address block of the invoice is "},
+         400, L"INVOICES", L"DISPLAY_BOX", L"The address block of the invoice is "},
+        // A field that is the row itself is named once.
+        {"e-mail address",
+         [](const std::wstring& text) {
+           Invoice::Email email;
+           email.SetEmail(text);
+           email.SetCompanyId(NewCompany());
+           email.Save();
+         },
+         50, L"EMAILS", L"EMAIL", L"The e-mail address is "},
+        {"phone",
+         [](const std::wstring& text) {
+           Invoice::Phone phone;
+           phone.SetNumber(L"1");
+           phone.SetPhoneDisplay(text);
+           phone.SetCompanyId(NewCompany());
+           phone.Save();
+         },
+         50, L"PHONES", L"PHONE_DISPLAY", L"The phone is "},
     };
   }
 };
@@ -131,7 +156,7 @@ TEST_F(TextColumnsTest, ATextLongerThanItsColumnIsRefusedInWordsAndNothingIsStor
     // As many characters as declared fit, three-byte ones too, quotes counted once.
     const std::wstring full = L"'" + std::wstring(c.declared - 2, L'\u20ac') + L"'";
     EXPECT_EQ(Saved([&] { c.save(full); }), L"");
-    EXPECT_EQ(Value(L"SELECT CHAR_LENGTH(" + ColumnOf(c) + L") FROM " + c.table), std::to_wstring(c.declared));
+    EXPECT_EQ(Value(L"SELECT CHAR_LENGTH(" + c.column + L") FROM " + c.table), std::to_wstring(c.declared));
   }
 }
 
@@ -176,7 +201,7 @@ TEST_F(TextColumnsTest, CharactersBeyondThePlaneAreStoredInTheEnginesFormAndHalv
       {"lone low surrogate", std::wstring(L"Mill ") + wchar_t(0xDFFF), "", L"the invalid character U+DFFF"},
   };
   for (const TextCase& c : Cases()) {
-    const std::wstring column = ColumnOf(c);
+    const std::wstring column = c.column;
     for (const CharacterCase& ch : characters) {
       SCOPED_TRACE(std::string(c.what) + ", " + ch.what);
       const int objects = Rows(L"OBJECTS");
@@ -261,7 +286,7 @@ TEST_F(TextColumnsTest, ATextWhoseCharactersBeyondThePlaneTakeMoreBytesThanTheCo
 
     const std::wstring full = std::wstring(c.declared % 2, L'a') + std::wstring(c.declared / 2, L'\U0001F600');
     EXPECT_EQ(Saved([&] { c.save(full); }), L"");
-    EXPECT_EQ(Value(L"SELECT " + ColumnOf(c) + L" FROM " + c.table), full);
+    EXPECT_EQ(Value(L"SELECT " + c.column + L" FROM " + c.table), full);
   }
 }
 

@@ -43,9 +43,11 @@ std::string LoginSteps(const std::vector<std::string>& lines) {
 TEST(ReadmeLoginTest, ThePasswordIsKeptInAFileOnlyItsOwnerCanRead) {
   const std::vector<std::string> lines = ReadmeLines();
   ASSERT_FALSE(lines.empty());
-  for (const std::string& line : lines)
-    if (line.find("ISC_PASSWORD=") != std::string::npos)
+  for (const std::string& line : lines) {
+    if (line.find("ISC_PASSWORD=") != std::string::npos) {
       EXPECT_EQ(line.find(".profile"), std::string::npos) << "a login in a file others may read: " << line;
+    }
+  }
 
   const std::string steps = LoginSteps(lines);
   ASSERT_NE(steps.find("> ~/.config/corvane/login"), std::string::npos) << "the README shows no login file";

@@ -7,19 +7,20 @@
 #include <wx/combobox.h>
 #include <wx/textctrl.h>
 
+#include "FailingStatements.h"
 #include "data/ChangeSet.h"
 #include "data/objects/Account.h"
 #include "data/objects/Address.h"
 #include "data/objects/Country.h"
 #include "data/objects/CountryRef.h"
-#include "data/objects/Web.h"
+#include "data/objects/Invoice.h"
 #include "data/objects/Phone.h"
+#include "data/objects/Web.h"
 #include "forms/company/AccountDlg.h"
 #include "forms/company/CAddressDlg.h"
 #include "forms/company/CPhoneDlg.h"
 #include "forms/company/CWebLinkDlg.h"
 #include "forms/company/ContactCards.h"
-#include "data/objects/Invoice.h"
 #include "platform/MessageBox.h"
 #include "tests/forms_dialogs/DialogsFixture.h"
 
@@ -266,6 +267,38 @@ TEST_F(CompanyDialogsGui, AddressDialogComposesAsTheUserTypesAndOffersTheCountry
   EXPECT_EQ(Column(L"SELECT NAME FROM COUNTRIES_REF ORDER BY NAME"),
             (std::vector<std::wstring>{L"Kranj", L"Ljubljana", L"Osrednja"}));
   EXPECT_EQ(CountRows(L"ADDRESSES"), 0);
+}
+
+// The dialog's own operation keeps the reference lists: the typed country
+// with its new city and state is stored at once, not in the change set. A
+// failure to store them is shown in words, and nothing of them is stored.
+TEST_F(CompanyDialogsGui, TheAddressDialogStoresNewReferencesAtOnceAndShowsAFailure) {
+  ChangeSet changes;
+  CAddressDlg dialog(&changes, 0, 12, nullptr);
+  dialog.OnInitDialog();
+  Find<wxComboBox>(&dialog, CAddressDlg::kCountry)->SetValue(L"Slovenia");
+  Find<wxComboBox>(&dialog, CAddressDlg::kCity)->SetValue(L"Kranj");
+  Find<wxComboBox>(&dialog, CAddressDlg::kState)->SetValue(L"Gorenjska");
+
+  platform::MessageBoxRecorder boxes;
+  {
+    FailingStatements countries(L"FROM COUNTRIES");
+    dialog.SaveReferences();
+    EXPECT_EQ(countries.Failed(), 1);
+  }
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_NE(boxes.Shown()[0].text.find(L"injected failure"), std::wstring::npos);
+  EXPECT_EQ(boxes.Shown()[0].caption, L"Corvane");
+  EXPECT_EQ(boxes.Shown()[0].style, platform::MB_ICONERROR);
+  EXPECT_EQ(CountRows(L"COUNTRIES"), 0);
+  EXPECT_EQ(CountRows(L"COUNTRIES_REF"), 0);
+
+  dialog.SaveReferences();
+  EXPECT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(Column(L"SELECT NAME FROM COUNTRIES"), std::vector<std::wstring>{L"Slovenia"});
+  EXPECT_EQ(Column(L"SELECT NAME FROM COUNTRIES_REF ORDER BY NAME"),
+            (std::vector<std::wstring>{L"Gorenjska", L"Kranj"}));
+  EXPECT_TRUE(changes.IsEmpty());
 }
 
 TEST_F(CompanyDialogsGui, AccountDialogKeepsAStoredOpeningDateAndDatesANewOne) {

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <functional>
+#include <type_traits>
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -35,7 +36,13 @@ public:
   // The next step: the first shown modal dialog of that type is acted on.
   template <class Dialog>
   ModalScript& Then(std::function<void(Dialog&)> act) {
-    m_steps.push_back({[](wxDialog& dialog) { return dynamic_cast<Dialog*>(&dialog) != nullptr; },
+    m_steps.push_back({[](wxDialog& dialog) {
+                         // Any dialog is a wxDialog: only a derived type needs asking.
+                         if constexpr (std::is_base_of_v<Dialog, wxDialog>)
+                           return true;
+                         else
+                           return dynamic_cast<Dialog*>(&dialog) != nullptr;
+                       },
                        [act](wxDialog& dialog) { act(dynamic_cast<Dialog&>(dialog)); }});
     return *this;
   }

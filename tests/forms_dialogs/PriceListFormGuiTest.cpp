@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "AnsweringHook.h"
 #include "FailingStatements.h"
 #include "WindowShot.h"
 #include "common/ui/AmountFormat.h"
@@ -23,6 +24,7 @@
 #include "shell/ui/BaseListCtrl.h"
 #include "shell/ui/RefreshMessages.h"
 #include "shell/ui/StaleSave.h"
+#include "shell/ui/WindowPlacement.h"
 #include "tests/forms_dialogs/ModalScript.h"
 #include "tests/forms_items/StockFixture.h"
 
@@ -176,6 +178,41 @@ TEST_F(PriceListFormGui, AFailedReadWhileThePageIsMadeShowsOneBox) {
   ASSERT_TRUE(page);
   EXPECT_EQ(page->GetNameEdit()->GetValue(), L"Retail");
   EXPECT_FALSE(IsCommandEnabled(frame, PriceListForm::ID_EDIT_PRICE));
+}
+
+// The same with the frame's place stored and the failure's box a real one,
+// answered at once: the box comes and goes while the frame is still hidden,
+// and the frame then opens with the form filling it, showing the name and
+// what was read before the failure.
+TEST_F(PriceListFormGui, AFailedReadWithAStoredPlaceOpensTheFormFillingItsFrame) {
+  StoredItem(L"Bolt");
+  const int retail = NewPriceGroup(L"Retail", 2);
+  WindowPlacement place;
+  place.left = 120;
+  place.top = 90;
+  place.right = place.left + 614;
+  place.bottom = place.top + 588;
+  place.Save(kWinPosKey, L"PriceListFrameWnd");
+  FailingStatements priceReads(L"FROM PRICE_LIST");
+  PriceListFrame* frame = nullptr;
+  {
+    platform::RealMessageBoxes real;
+    AnsweringHook answers(wxID_OK);
+    frame = Open(retail, 2);
+    EXPECT_EQ(answers.parents.size(), 1u);
+  }
+  priceReads.Stop();
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(priceReads.Failed(), 1);
+  PriceListForm* form = frame->GetForm();
+  EXPECT_TRUE(WaitFor([&] { return frame->IsShown() && form->GetSize() == frame->GetClientSize(); }))
+      << "the form is " << form->GetSize().x << " x " << form->GetSize().y << " in a frame of "
+      << frame->GetClientSize().x << " x " << frame->GetClientSize().y;
+  EXPECT_GT(form->GetTabCtrl()->GetSize().y, frame->GetClientSize().y / 2);
+  PriceListPage1* page = form->GetDetailsPage();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->GetNameEdit()->GetValue(), L"Retail");
+  EXPECT_EQ(page->GetList()->GetRowCount(), 0u);
 }
 
 }  // namespace

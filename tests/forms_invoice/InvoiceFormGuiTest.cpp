@@ -479,6 +479,35 @@ TEST_F(InvoiceFormGui, TheHeaderListsFillAndChooseThroughTheFormsOperations) {
   EXPECT_EQ(form->GetHeader().from.companyId, m_myCompanyId);
 }
 
+// My side's list is filled from the setting each time: another company set
+// becomes its only entry, selected, and the side's company; with none set
+// the list is empty and the side has no company.
+TEST_F(InvoiceFormGui, MyCompanyIsFilledThroughTheFormsOperation) {
+  for (const bool income : {false, true}) {
+    SCOPED_TRACE(income ? "income" : "outcome");
+    Committed([this] { SetMyCompanyId(m_myCompanyId); });
+    InvoiceFrame* frame = Open(0, 0, income);
+    ASSERT_TRUE(frame);
+    InvoiceForm* form = frame->GetForm();
+    auto* mine = dynamic_cast<wxChoice*>(
+        form->FindWindow(income ? InvoiceForm::kToMyCompany : InvoiceForm::kFromMyCompany));
+    const InvoiceParty& side = income ? form->GetHeader().to : form->GetHeader().from;
+
+    Committed([this] { SetMyCompanyId(m_supplierId); });
+    form->FillMyCompany();
+    ASSERT_EQ(mine->GetCount(), 1u);
+    EXPECT_EQ(mine->GetStringSelection(), L"Flour Mills Inc");
+    EXPECT_EQ(side.companyId, m_supplierId);
+
+    Committed([] { SetMyCompanyId(0); });
+    form->FillMyCompany();
+    EXPECT_EQ(mine->GetCount(), 0u);
+    EXPECT_EQ(side.companyId, 0);
+    frame->Destroy();
+    Pump();
+  }
+}
+
 TEST_F(InvoiceFormGui, TheFrameHasItsIcon) {
   InvoiceFrame* frame = Open(0);
   ASSERT_TRUE(frame);

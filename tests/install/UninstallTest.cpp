@@ -92,8 +92,8 @@ TEST(Uninstall, WhatOthersInstalledBesideItStaysAndTheCachesForgetCorvane) {
   std::string output;
   ASSERT_EQ(RunCommand(Quoted(CORVANE_UNINSTALL) + " " + Quoted((dir / "manifest.txt").string()), &output), 0)
       << output;
-  for (const fs::path kept : {prefix / "bin" / "other", share / "applications" / "other.desktop",
-                              share / "mime" / "packages" / "other.xml"})
+  for (const fs::path& kept : {prefix / "bin" / "other", share / "applications" / "other.desktop",
+                               share / "mime" / "packages" / "other.xml"})
     EXPECT_TRUE(fs::exists(kept)) << kept;
   EXPECT_FALSE(fs::exists(prefix / "bin" / "Corvane"));
   EXPECT_FALSE(fs::exists(share / "corvane"));

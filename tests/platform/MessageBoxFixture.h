@@ -1,40 +1,19 @@
 #pragma once
 
 // The message box tests' windows: the application's main window and a form
-// in front of it whose field has the focus; and a hook that answers every
-// modal dialog at once, before it is shown, noting the window it was made to
-// stand over.
+// in front of it whose field has the focus; and the hook that answers every
+// modal dialog at once.
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include <wx/app.h>
-#include <wx/dialog.h>
 #include <wx/frame.h>
-#include <wx/modalhook.h>
 #include <wx/textctrl.h>
 
+#include "AnsweringHook.h"
 #include "GuiEvents.h"
 
 namespace corvane::test {
-
-class AnsweringHook : public wxModalDialogHook {
-public:
-  explicit AnsweringHook(int answer) : m_answer(answer) { Register(); }
-  ~AnsweringHook() override { Unregister(); }
-  std::vector<wxWindow*> parents;
-
-protected:
-  int Enter(wxDialog* dialog) override {
-    parents.push_back(dialog->GetParent());
-    return m_answer;
-  }
-  void Exit(wxDialog*) override {}
-
-private:
-  int m_answer;
-};
 
 class MainAndFormTest : public ::testing::Test {
 protected:

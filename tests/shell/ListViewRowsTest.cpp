@@ -29,7 +29,9 @@ TEST(ListViewRowsTest, FinanceRowsListTheCompanyThenItsAccountsUnderItsName) {
     EXPECT_EQ(Cell(rows[i], 0), clients[i]);
     EXPECT_EQ(Cell(rows[i], 1), accounts[i]);
     EXPECT_EQ(rows[i].GetProperty(ListViewRows::kIsAccount).AsBool(), isAccount[i]);
-    if (isAccount[i]) EXPECT_EQ(rows[i].GetProperty(ListViewRows::kAccountCompany).AsInt(), owners[i]);
+    if (isAccount[i]) {
+      EXPECT_EQ(rows[i].GetProperty(ListViewRows::kAccountCompany).AsInt(), owners[i]);
+    }
   }
   EXPECT_DOUBLE_EQ(rows[1].GetCell(2).AsDouble(), 150.0);
   EXPECT_DOUBLE_EQ(rows[3].GetCell(2).AsDouble(), 50.0);

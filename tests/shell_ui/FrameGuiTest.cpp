@@ -213,6 +213,31 @@ TEST(FrameGuiTest, GrowsToHoldItsFormWithinTheWorkArea) {
   Pump();
 }
 
+// A frame whose place is stored takes its size before its view is made; it
+// opens with the view filling it even when the desktop had shown it already
+// (raising a hidden window shows it), which brings no size event.
+TEST(FrameGuiTest, OpensWithItsViewFillingItWhenShownBeforeItsTime) {
+  WindowPlacement placement;
+  placement.left = 90;
+  placement.top = 70;
+  placement.right = 90 + 500;
+  placement.bottom = 70 + 400;
+  placement.Save(kWinPosKey, L"EarlyFrameWnd");
+  auto* frame = new TestFrame(L"EarlyFrameWnd");
+  ASSERT_TRUE(frame->LoadFrame(L"Early"));
+  auto* view = new PanelView(frame);
+  frame->AddFrameView(view);
+  frame->SetActiveView(view);
+  frame->Raise();
+  Pump();
+  frame->InitialUpdateFrame();
+  EXPECT_TRUE(corvane::test::WaitFor([&] { return view->GetSize() == frame->GetClientSize(); }))
+      << "the view is " << view->GetSize().x << "x" << view->GetSize().y << " in " << frame->GetClientSize().x
+      << "x" << frame->GetClientSize().y;
+  frame->Destroy();
+  Pump();
+}
+
 TEST(FrameGuiTest, CannotBeMadeSmallerThan320Pixels) {
   auto* frame = new TestFrame(L"SmallFrameWnd");
   ASSERT_TRUE(frame->LoadFrame(L"Small"));
