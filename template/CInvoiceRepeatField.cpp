@@ -1,6 +1,7 @@
 #include "template/CInvoiceRepeatField.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/RecordNumbers.h"
 #include "common/TextSplitter.h"
@@ -138,9 +139,21 @@ void CInvoiceRepeatField::Draw(Canvas& dc, Rect rect) {
   if (GetRowHeight() < kMinimumRowHeight) return;
   const int32_t rowHeight = GetRowHeight();
   const int32_t rows = GetRowCount();
+  // Rows whose line lies past what any drawing surface holds are left out,
+  // and no more lines are drawn than rows of the least height fit on the
+  // longest paper there is: the field of a damaged file may have hundreds of
+  // millions of rows, which would take minutes to draw and show nothing more.
+  constexpr double kReach = 1 << 24;
+  constexpr int32_t kMostLines = 100000;
+  const double step = static_cast<double>(rowHeight) * GetZoom();
+  if (step <= 0) return;
+  const double first = std::max(0.0, std::ceil((-kReach - rect.top) / step));
+  const double last = std::min<double>(rows, first + kMostLines);
   const Pen old = dc.SelectPen(Pen{PS_DOT, 1, RGB(100, 100, 255)});
-  for (int32_t row = 0; row < rows; ++row) {
-    const int32_t y = rect.top + TruncateToInt32(static_cast<double>(row) * rowHeight * GetZoom());
+  for (double row = first; row < last; ++row) {
+    const double offset = row * step;
+    if (rect.top + offset > kReach) break;
+    const int32_t y = rect.top + TruncateToInt32(offset);
     dc.MoveTo(rect.left, y);
     dc.LineTo(rect.right, y);
   }

@@ -72,6 +72,24 @@ TEST(CInvoiceRepeatField, RowLinesFollowTheZoom) {
   EXPECT_EQ(std::get<LineOp>(page.Page().ops[2]).y1, 120);
 }
 
+// A field of a damaged file that reaches from far above the paper to far
+// below it, in rows of ten pixels: the lines drawn are those that can lie
+// on a surface, a bounded number of them, starting where the surface does.
+TEST(CInvoiceRepeatField, AFieldOfMillionsOfRowsDrawsABoundedNumberOfLines) {
+  CDiagramEntityContainer container;
+  CInvoiceRepeatField* field = AddField(container, {0, -1000000000, 100, 1000000000}, 10);
+  ASSERT_EQ(field->GetRowCount(), 200000000);
+  FixedTextMeasurer measurer;
+  PageRecorder page(DeviceMetrics{}, measurer);
+  field->Draw(page, Rect{0, -1000000000, 100, 1000000000});
+  const auto& ops = page.Page().ops;
+  ASSERT_EQ(ops.size(), 100000u);
+  const auto& first = std::get<LineOp>(ops.front());
+  EXPECT_GE(first.y1, -(1 << 24));
+  EXPECT_LT(first.y1, -(1 << 24) + 10);
+  EXPECT_EQ(std::get<LineOp>(ops.back()).y1 - first.y1, 999990);
+}
+
 TEST(CInvoiceRepeatField, AHeaderBelowTenPixelsDrawsNoRows) {
   CInvoiceRepeatField field;
   field.SetRect(0, 0, 100, 95);
