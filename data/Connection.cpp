@@ -14,6 +14,7 @@
 
 #include "common/RegistryHelpers.h"
 #include "data/SqlText.h"
+#include "data/UniqueKeys.h"
 #include "data/ibase/ibAutoTransaction.h"
 #include "platform/FileDialogs.h"
 #include "platform/ProcessFiles.h"
@@ -115,9 +116,8 @@ Invoice::DbException MakeDbException(const ibase::ibException& error) {
       error.HasCode(isc_lock_timeout)) {
     return Invoice::DbException(kConcurrentChangeText);
   }
-  if ((error.HasCode(isc_unique_key_violation) || error.HasCode(isc_no_dup)) &&
-      error.GetText().find("UQ_ITEM_INVOICES_NUM_TYPE") != std::string::npos) {
-    return Invoice::DbException(kInvoiceNumberTakenText);
+  if (error.HasCode(isc_unique_key_violation) || error.HasCode(isc_no_dup)) {
+    if (const UniqueKey* key = ViolatedUniqueKey(error.GetText())) return Invoice::DbException(key->refusal);
   }
   // A payment names its invoice through FR_PAYMENTS_REF_OBJ: a payment
   // saved by another user that this transaction could not see yet stops the

@@ -51,7 +51,10 @@ bool IsDbTransactionOpen();
 // server database run into, which is told in plain words:
 // - another transaction changed or locked the same rows (the whole unit of
 //   work was rolled back; saving again reads the other user's change);
-// - the invoice number was taken by another invoice of the same kind;
+// - a number or name is taken by another row that holds it under a unique
+//   key (an invoice number by another invoice of the same kind, an address
+//   caption by another address of the client, ...; UniqueKeys holds the
+//   words of each key);
 // - an invoice being deleted was paid meanwhile (its payment names it), or
 //   a payment names an invoice deleted meanwhile;
 // - the database file could not be written (its disk is full, or the file

@@ -144,11 +144,14 @@ void UpdatePaidState(int invoiceId) {
   invoice.Save();
 }
 
-void RequireAmountOwed(int invoiceId, double owedAsRead) {
+void RequireAmountOwed(int invoiceId, double totalAsRead, double owedAsRead) {
   if (!DataAccess::Instance().LockInvoiceRow(invoiceId)) throw DbException(kPaidInvoiceDeletedText);
   const Invoice invoice(invoiceId);
-  if (RoundToCents(invoice.GetAmountOwed()) != RoundToCents(owedAsRead))
-    throw StaleRowException(Invoice::kStaleWhat, false);
+  if (RoundToCents(invoice.GetAmountOwed()) == RoundToCents(owedAsRead)) return;
+  // The same total owing another amount: the payments changed.
+  const bool newTotal = RoundToCents(invoice.GetTotalAmount()) != RoundToCents(totalAsRead);
+  throw StaleRowException(Invoice::kStaleWhat, false,
+                          newTotal ? kNewTotalSincePaymentOpenedText : kPaidSincePaymentOpenedText);
 }
 
 void GetInvoices(std::vector<Invoice>& invoices, double from, double to, int companyId, bool paid,

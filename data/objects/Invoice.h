@@ -104,10 +104,17 @@ void UpdatePaidState(int invoiceId);
 // Payment), in the unit of work that stores the payment, before it is
 // stored: holds the invoice row (DataAccess::LockInvoiceRow) and refuses
 // with StaleRowException ("this invoice") when the invoice owes another
-// amount now, since another user paid it or changed its total meanwhile;
-// with DbException(kPaidInvoiceDeletedText) when the invoice is gone. Read
-// anew, the offer is right again.
-void RequireAmountOwed(int invoiceId, double owedAsRead);
+// amount now, saying why: another payment of it was saved meanwhile
+// (kPaidSincePaymentOpenedText), or its total was changed
+// (kNewTotalSincePaymentOpenedText); with DbException(kPaidInvoiceDeletedText)
+// when the invoice is gone. Read anew, the offer is right again.
+void RequireAmountOwed(int invoiceId, double totalAsRead, double owedAsRead);
+inline constexpr wchar_t kPaidSincePaymentOpenedText[] =
+    L"Another payment of this invoice was saved since this payment's dialog opened, so this payment was not "
+    L"saved. The dialog opens again with what the invoice owes now.";
+inline constexpr wchar_t kNewTotalSincePaymentOpenedText[] =
+    L"The total of this invoice was changed since this payment's dialog opened, so this payment was not "
+    L"saved. The dialog opens again with what the invoice owes now.";
 
 // Invoices dated between the OLE dates (-1.0 leaves a bound open), of one
 // company (0 = any), paid and/or unpaid (both or neither = any); newest first.

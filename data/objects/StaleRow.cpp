@@ -6,9 +6,11 @@
 namespace Invoice {
 
 StaleRowException::StaleRowException(std::wstring what, bool byThisProgram)
-    : DbException(byThisProgram ? kChangedInAnotherWindowText : kConcurrentChangeText),
-      m_what(std::move(what)),
-      m_byThisProgram(byThisProgram) {}
+    : StaleRowException(std::move(what), byThisProgram,
+                        byThisProgram ? kChangedInAnotherWindowText : kConcurrentChangeText) {}
+
+StaleRowException::StaleRowException(std::wstring what, bool byThisProgram, const std::wstring& text)
+    : DbException(text), m_what(std::move(what)), m_byThisProgram(byThisProgram) {}
 
 namespace written_here {
 

@@ -30,6 +30,8 @@ public:
   // line"); byThisProgram: the newer change was saved by another window of
   // this program.
   StaleRowException(std::wstring what, bool byThisProgram);
+  // The same refusal in words of its own, for a save that knows what changed.
+  StaleRowException(std::wstring what, bool byThisProgram, const std::wstring& text);
 
   const std::wstring& GetWhat() const { return m_what; }
   bool IsChangedByThisProgram() const { return m_byThisProgram; }

@@ -5,6 +5,8 @@
 #include <set>
 
 #include "data/ChangeSet.h"
+#include "data/Connection.h"
+#include "data/UniqueKeys.h"
 #include "data/objects/Country.h"
 #include "data/objects/CountryRef.h"
 #include "forms/company/ContactEditing.h"
@@ -12,11 +14,13 @@
 
 namespace {
 
+// Names match as the reference keys compare them, so that a row the key
+// would not let in beside a stored one is found as that one.
 std::optional<Invoice::Country> FindCountry(const std::wstring& name) {
   std::vector<Invoice::Country> countries;
   Invoice::GetAllCountries(countries);
   for (const Invoice::Country& country : countries)
-    if (country.GetName() == name) return country;
+    if (KeyName(country.GetName()) == KeyName(name)) return country;
   return std::nullopt;
 }
 
@@ -24,7 +28,7 @@ std::optional<Invoice::CountryRef> FindRef(const Invoice::Country& country, cons
   std::vector<Invoice::CountryRef> refs;
   country.GetRefs(kind, refs);
   for (const Invoice::CountryRef& ref : refs)
-    if (ref.GetName() == name) return ref;
+    if (KeyName(ref.GetName()) == KeyName(name)) return ref;
   return std::nullopt;
 }
 
@@ -89,17 +93,32 @@ void AddressEditor::SaveReferences() const {
   // Cities and states are kept per country: without a country there is no
   // list to add them to.
   if (fields.country.empty()) return;
-  std::unique_ptr<UnitOfWork> unit = UnitOfWork::Open();
-  Invoice::Country country;
-  if (auto known = FindCountry(fields.country)) {
-    country = *known;
-  } else {
-    country.SetName(fields.country);
-    country.Save();
+  // Another user may store the same country, city or state between this
+  // unit's reading and its writing (the unit reads the database as it was
+  // when it began). That row is the one meant: a unit begun afresh reads
+  // and takes it. Each retry finds one more of the three rows stored.
+  constexpr int kAttempts = 4;
+  for (int attempt = 1;; ++attempt) {
+    try {
+      std::unique_ptr<UnitOfWork> unit = UnitOfWork::Open();
+      Invoice::Country country;
+      if (auto known = FindCountry(fields.country)) {
+        country = *known;
+      } else {
+        country.SetName(fields.country);
+        country.Save();
+      }
+      SaveRefUnlessKnown(country, fields.city, kCity);
+      SaveRefUnlessKnown(country, fields.state, kState);
+      unit->Commit();
+      return;
+    } catch (const Invoice::DbException& refused) {
+      const std::wstring& text = refused.GetText();
+      const bool storedMeanwhile = text == kCountryNameTakenText || text == kCityOrStateTakenText ||
+                                   text == kConcurrentChangeText;
+      if (!storedMeanwhile || attempt == kAttempts) throw;
+    }
   }
-  SaveRefUnlessKnown(country, fields.city, kCity);
-  SaveRefUnlessKnown(country, fields.state, kState);
-  unit->Commit();
 }
 
 std::vector<std::wstring> AddressEditor::CaptionNames() {

@@ -47,8 +47,10 @@ public:
 
   // Stores the typed country, and its typed city and state, as reference
   // rows when they are new, in one unit of work; without a country nothing.
-  // Names are matched exactly; a matched row is never renamed. Throws
-  // Invoice::DbException (the unit is rolled back).
+  // Names are matched as the database's keys compare them (exactly, but
+  // for trailing blanks); a matched row is never renamed. A row of the
+  // same name that another user stores at the same moment is taken as the
+  // one meant. Throws Invoice::DbException (the unit is rolled back).
   void SaveReferences() const;
 
   static std::vector<std::wstring> CaptionNames();

@@ -29,6 +29,12 @@ int32_t RecordEdit(ChangeSet* changes, Record& record) {
   return record.GetObjectId();
 }
 
+// A name as the database's unique keys compare it: trailing blanks do not count.
+inline std::wstring KeyName(std::wstring name) {
+  name.erase(name.find_last_not_of(L' ') + 1);
+  return name;
+}
+
 // Whether another record of the company is known by that name, so that
 // storing this one would break the database's unique (NAME, company) key.
 // The key compares as the database compares it: trailing blanks do not
@@ -45,14 +51,10 @@ int32_t RecordEdit(ChangeSet* changes, Record& record) {
 template <class Record>
 bool IsNameTakenInCompany(const ChangeSet* changes, int32_t ownId, int32_t companyId, std::wstring name,
                           void (DataAccess::*stored)(int, std::vector<typename Record::RecordType>&) const) {
-  auto trimmed = [](std::wstring text) {
-    text.erase(text.find_last_not_of(L' ') + 1);
-    return text;
-  };
-  name = trimmed(name);
+  name = KeyName(name);
   if (!changes || (name.empty() && companyId == 0)) return false;
   auto clashes = [&](int32_t id, const typename Record::RecordType& other) {
-    return id != ownId && other.companyObjectId == companyId && trimmed(other.name) == name;
+    return id != ownId && other.companyObjectId == companyId && KeyName(other.name) == name;
   };
   for (auto position = changes->begin(); position != changes->end(); ++position) {
     const auto* other = dynamic_cast<const Record*>(changes->ObjectAt(position));

@@ -20,7 +20,7 @@ bool PaymentAcceptance::Run(int32_t invoiceId, const Confirm& confirm, const Tel
       ChangeSet changes;
       if (!confirm(owed, changes)) return false;
       std::unique_ptr<UnitOfWork> unit = UnitOfWork::Open();
-      Invoice::RequireAmountOwed(invoiceId, owed);
+      Invoice::RequireAmountOwed(invoiceId, invoice.GetTotalAmount(), owed);
       // The payment's save sets the invoice's paid state by its payments.
       changes.Apply();
       unit->Commit();

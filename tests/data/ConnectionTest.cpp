@@ -21,6 +21,7 @@
 #include "data/DbException.h"
 #include "data/ObjectHandle.h"
 #include "data/TransactionScope.h"
+#include "data/UniqueKeys.h"
 #include "data/ibase/ibData.h"
 #include "data/ibase/ibReader.h"
 #include "platform/FileDialogs.h"
@@ -327,7 +328,13 @@ TEST(DbException, ConflictsBetweenUsersAreToldInPlainWords) {
   const std::string numberTaken =
       "violation of PRIMARY or UNIQUE KEY constraint \"UQ_ITEM_INVOICES_NUM_TYPE\" on table \"INVOICES\"\n"
       "Problematic key value is (\"INVOICE_NUM\" = '0007/06', \"INVOICE_TYPE\" = 0)";
-  const std::string otherKey = "violation of PRIMARY or UNIQUE KEY constraint \"UQ_COUNTRIES_NAME\" on table";
+  const std::string countryTaken =
+      "violation of PRIMARY or UNIQUE KEY constraint \"UQ_COUNTRIES_NAME\" on table \"COUNTRIES\"\n"
+      "Problematic key value is (\"NAME\" = 'Freedonia0')";
+  // Ids come from the generator: a primary key met twice is no user's doing.
+  const std::string primaryKey =
+      "violation of PRIMARY or UNIQUE KEY constraint \"PR_COUNTRIES\" on table \"COUNTRIES\"\n"
+      "Problematic key value is (\"OBJECT_ID\" = 7)";
   // A delete of an invoice that a payment names, which another user saved at
   // the same moment; a payment of an invoice that another user deleted.
   const std::string paidMeanwhile =
@@ -346,7 +353,8 @@ TEST(DbException, ConflictsBetweenUsersAreToldInPlainWords) {
            Case{{isc_lock_conflict}, "lock conflict on no wait transaction", kConcurrentChangeText},
            Case{{isc_lock_timeout}, "lock time-out on wait transaction", kConcurrentChangeText},
            Case{{isc_unique_key_violation}, numberTaken, kInvoiceNumberTakenText},
-           Case{{isc_unique_key_violation}, otherKey, platform::FromUtf8(otherKey)},
+           Case{{isc_unique_key_violation}, countryTaken, kCountryNameTakenText},
+           Case{{isc_unique_key_violation}, primaryKey, platform::FromUtf8(primaryKey)},
            Case{{isc_foreign_key, isc_foreign_key_references_present}, paidMeanwhile,
                 kInvoiceChangedWhileDeletingText},
            Case{{isc_foreign_key, isc_foreign_key_target_doesnt_exist}, invoiceGone, kPaidInvoiceDeletedText},

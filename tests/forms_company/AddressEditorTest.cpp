@@ -106,6 +106,22 @@ TEST_F(AddressEditorTest, ReferencesAreMatchedExactlyAndNeverRenamed) {
   EXPECT_TRUE(AddressEditor::RefsOfCountry(L"Slov", AddressEditor::kCity).empty());
 }
 
+// The database keeps one country of a name, trailing blanks not counting:
+// "Slovenia " typed is the stored Slovenia, whose city list gains the city.
+TEST_F(AddressEditorTest, ANameTypedWithTrailingBlanksIsTheStoredRow) {
+  const int slovenia = StoreCountry(L"Slovenia");
+  StoreRef(slovenia, L"Kranj", AddressEditor::kCity);
+
+  AddressEditor editor(nullptr, 0, 0);
+  editor.fields = {L"", L"", L"", L"", L"Kranj  ", L"Gorenjska", L"Slovenia "};
+  EXPECT_NO_THROW(editor.SaveReferences());
+  EXPECT_EQ(Column(L"SELECT NAME FROM COUNTRIES"), (std::vector<std::wstring>{L"Slovenia"}));
+  EXPECT_EQ(Names(AddressEditor::RefsOfCountry(L"Slovenia", AddressEditor::kCity)),
+            (std::vector<std::wstring>{L"Kranj"}));
+  EXPECT_EQ(Names(AddressEditor::RefsOfCountry(L"Slovenia ", AddressEditor::kState)),
+            (std::vector<std::wstring>{L"Gorenjska"}));
+}
+
 TEST_F(AddressEditorTest, WithoutACountryNoReferenceIsWritten) {
   // A city needs the country whose list it joins; the address keeps it anyway.
   AddressEditor editor(nullptr, 0, 0);

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -15,6 +16,7 @@
 #include "ServerQuery.h"
 #include "TestEnvironment.h"
 #include "data/Connection.h"
+#include "data/UniqueKeys.h"
 #include "platform/TextCodec.h"
 
 namespace {
@@ -39,8 +41,10 @@ protected:
   }
 
   // Starts every user, lets all of them go at once when each has said
-  // "READY", and waits for them.
-  std::vector<Finished> AtOnce(const std::vector<std::vector<std::string>>& users) {
+  // "READY", and waits for them. With several stages, the users go on at
+  // once again each time all have said "READY" once more: through the gate
+  // file GATE first, then GATE.2, ...
+  std::vector<Finished> AtOnce(const std::vector<std::vector<std::string>>& users, int stages = 1) {
     const std::filesystem::path gate = m_dir / ("gate" + std::to_string(++m_runs));
     std::vector<pid_t> pids;
     std::vector<std::filesystem::path> outputs;
@@ -50,12 +54,20 @@ protected:
       outputs.push_back(m_dir / ("user" + std::to_string(m_runs) + "-" + std::to_string(i) + ".out"));
       pids.push_back(m_server.Start(arguments, outputs.back()));
     }
+    auto readyLines = [](const std::string& output) {
+      size_t count = 0;
+      for (size_t at = output.find("READY\n"); at != std::string::npos; at = output.find("READY\n", at + 1))
+        ++count;
+      return count;
+    };
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
-    for (const std::filesystem::path& output : outputs)
-      while (FirebirdServer::ReadFile(output).find("READY\n") == std::string::npos &&
-             std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    std::ofstream(gate) << "";
+    for (int stage = 1; stage <= stages; ++stage) {
+      for (const std::filesystem::path& output : outputs)
+        while (readyLines(FirebirdServer::ReadFile(output)) < static_cast<size_t>(stage) &&
+               std::chrono::steady_clock::now() < deadline)
+          std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      std::ofstream(stage == 1 ? gate.string() : gate.string() + "." + std::to_string(stage)) << "";
+    }
     std::vector<Finished> finished;
     for (size_t i = 0; i < pids.size(); ++i) {
       const int code = FirebirdServer::Wait(pids[i]);
@@ -66,6 +78,26 @@ protected:
 
   std::wstring Query(const std::string& path, const std::wstring& sql) {
     return corvane::test::QueryServer(path, sql);
+  }
+
+  // A client stored on the server; its id.
+  std::string Client(const std::string& path) {
+    std::string output;
+    EXPECT_EQ(m_server.Run({CORVANE_FIRST_WRITER, "client", path}, &output), 0) << output;
+    std::istringstream said(output);
+    std::string word, id;
+    said >> word >> id;
+    return id;
+  }
+
+  // What the users printed; each exit code is checked.
+  static std::multiset<std::string> OutputsInAnyOrder(const std::vector<Finished>& users) {
+    std::multiset<std::string> outputs;
+    for (const Finished& finished : users) {
+      EXPECT_EQ(finished.code, 0) << finished.output;
+      outputs.insert(finished.output);
+    }
+    return outputs;
   }
 
   corvane::test::TempDir m_dir;
@@ -154,6 +186,50 @@ TEST_F(FirstWrites, ThreeUsersOpeningTheirFirstNewInvoiceAtOnceStoreEachSettingO
     EXPECT_EQ(Query(path, KeyCount(key)), L"1") << platform::ToUtf8(key);
   EXPECT_EQ(Query(path, L"SELECT COUNT(*) FROM SETTINGS"),
             Query(path, L"SELECT COUNT(DISTINCT SETT_FIELD) FROM SETTINGS"));
+}
+
+// Two users give one client a new address of the same caption, in the same
+// new country and city, at the same moment: the address dialogs' OKs write
+// the country and the city at once, then the client's saves the addresses
+// at once. The country and the city are stored once and serve both; the
+// second address is refused in words, stores nothing, and given another
+// caption in the client's still open edits it is saved.
+TEST_F(FirstWrites, TwoUsersGivingOneClientTheSameNewAddressAtOnceShareTheCountryAndAreToldTheCaptionIsTaken) {
+  const std::string path = NewDatabase("addresses.fdb");
+  const std::string client = Client(path);
+  const std::vector<std::string> user{CORVANE_FIRST_WRITER, "address", path, client, "Home", "Freedonia0",
+                                      "Fredville"};
+  const std::vector<Finished> users = AtOnce({user, user}, 2);
+  const std::string saved = "READY\nREFERENCES\nREADY\nSAVED\n";
+  const std::string refusedThenSaved =
+      "READY\nREFERENCES\nREADY\nREFUSED " + platform::ToUtf8(kAddressCaptionTakenText) + "\nSAVED\n";
+  EXPECT_EQ(OutputsInAnyOrder(users), (std::multiset<std::string>{saved, refusedThenSaved}));
+
+  EXPECT_EQ(Query(path, L"SELECT COUNT(*) FROM COUNTRIES"), L"1");
+  EXPECT_EQ(Query(path, L"SELECT NAME FROM COUNTRIES"), L"Freedonia0");
+  EXPECT_EQ(Query(path, L"SELECT COUNT(*) FROM COUNTRIES_REF WHERE NAME = 'Fredville' AND REF_TYPE = 'CITY' "
+                        L"AND COUNTRIES_OBJECT_ID = (SELECT OBJECT_ID FROM COUNTRIES)"),
+            L"1");
+  const std::wstring ofClient = L" FROM ADDRESSES WHERE COMPANY_OBJECT_ID = " + platform::FromUtf8(client);
+  EXPECT_EQ(Query(path, L"SELECT COUNT(*)" + ofClient), L"2");
+  EXPECT_EQ(Query(path, L"SELECT COUNT(*)" + ofClient + L" AND NAME IN ('Home', 'Home 2') "
+                        L"AND ADDRESS_COUNTRY = 'Freedonia0' AND ADDRESS_CITY = 'Fredville'"),
+            L"2");
+}
+
+// Two users add an account of one name to one client at the same moment:
+// the second is refused in words and stores nothing; named anew, it is saved.
+TEST_F(FirstWrites, TwoUsersAddingAnAccountOfOneNameToOneClientAtOnceAreToldTheNameIsTaken) {
+  const std::string path = NewDatabase("accounts.fdb");
+  const std::string client = Client(path);
+  const std::vector<std::string> user{CORVANE_FIRST_WRITER, "account", path, client, "Giro"};
+  const std::vector<Finished> users = AtOnce({user, user});
+  EXPECT_EQ(OutputsInAnyOrder(users),
+            (std::multiset<std::string>{
+                "READY\nSAVED\n", "READY\nREFUSED " + platform::ToUtf8(kAccountNameTakenText) + "\nSAVED\n"}));
+  const std::wstring ofClient = L" FROM ACCOUNTS WHERE COMPANY_OBJECT_ID = " + platform::FromUtf8(client);
+  EXPECT_EQ(Query(path, L"SELECT COUNT(*)" + ofClient), L"2");
+  EXPECT_EQ(Query(path, L"SELECT COUNT(*)" + ofClient + L" AND NAME IN ('Giro', 'Giro 2')"), L"2");
 }
 
 }  // namespace

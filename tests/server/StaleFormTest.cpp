@@ -15,6 +15,7 @@
 #include "ServerQuery.h"
 #include "TestEnvironment.h"
 #include "data/Connection.h"
+#include "data/objects/Invoice.h"
 #include "platform/TextCodec.h"
 
 namespace {
@@ -204,14 +205,29 @@ TEST_F(StaleForm, TwoPaymentsOfOneInvoiceAtTheSameMomentDoNotBothLand) {
 }
 
 // The dialog offered 120.00 when it opened; another user paid 45.00 before
-// it was confirmed. Confirming the 120.00 it offered is refused, and opened
-// again it offers the 75.00 owed now: the invoice is not paid beyond its total.
+// it was confirmed. Confirming the 120.00 it offered is refused, saying the
+// other payment came since the dialog opened, and opened again it offers the
+// 75.00 owed now: the invoice is not paid beyond its total.
 TEST_F(StaleForm, APaymentDialogOffersWhatIsOwedNowNotWhatWasOwedWhenItOpened) {
   const User first = Open("first", Pay("45"));
   const User second = Open("second", Pay("owed"));
   EXPECT_EQ(Save(first), "READ 120.00\nSAVED\n");
-  EXPECT_EQ(Save(second), "READ 120.00\n" + m_refused + "OFFERED 75.00\nSAVED\n");
+  EXPECT_EQ(Save(second), "READ 120.00\nREFUSED " + platform::ToUtf8(Invoice::kPaidSincePaymentOpenedText) +
+                              "\nOFFERED 75.00\nSAVED\n");
   EXPECT_EQ(Number(L"SELECT SUM(AMOUNT) FROM PAYMENTS"), 120.0);
+  EXPECT_EQ(InvoiceColumn(L"PAID"), L"1");
+}
+
+// The dialog offered 120.00; another user's invoice form lowered the total
+// to 90.00 before it was confirmed: the refusal says the total changed, and
+// opened again the dialog offers the 90.00.
+TEST_F(StaleForm, APaymentDialogOpenedBeforeANewTotalSaysTheTotalChanged) {
+  const User pay = Open("pay", Pay("owed"));
+  const User form = Open("form", EditInvoice(m_flour, 1, "-"));
+  EXPECT_EQ(Save(form), "READ\nSAVED\n");
+  EXPECT_EQ(Save(pay), "READ 120.00\nREFUSED " + platform::ToUtf8(Invoice::kNewTotalSincePaymentOpenedText) +
+                           "\nOFFERED 90.00\nSAVED\n");
+  EXPECT_EQ(Number(L"SELECT SUM(AMOUNT) FROM PAYMENTS"), 90.0);
   EXPECT_EQ(InvoiceColumn(L"PAID"), L"1");
 }
 

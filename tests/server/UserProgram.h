@@ -38,16 +38,16 @@ inline bool SayAndWaitForGate(const char* said, const char* gate) {
 
 // Holds the program inside its next unit of work: at the first statement it
 // sends with the application transaction open (the unit has begun, and reads
-// the database as it was then), prints "BEGUN" and waits for the file
+// the database as it was then), prints `said` and waits for the file
 // `gate`. Once; after five minutes without the gate the program goes on.
-inline void PauseInNextUnit(const std::string& gate) {
+inline void PauseInNextUnit(const std::string& gate, const std::string& said = "BEGUN") {
   auto paused = std::make_shared<bool>(false);
-  ibase::SetObserver([gate, paused](const ibase::ibCall& call) {
+  ibase::SetObserver([gate, said, paused](const ibase::ibCall& call) {
     const bool statement =
         call.operation == ibase::ibOperation::ExecuteImmediate || call.operation == ibase::ibOperation::Prepare;
     if (*paused || !statement || !IsDbTransactionOpen()) return;
     *paused = true;
-    SayAndWaitForGate("BEGUN", gate.c_str());
+    SayAndWaitForGate(said.c_str(), gate.c_str());
   });
 }
 

@@ -24,6 +24,7 @@
 #include "data/DataAccess.h"
 #include "data/Schema.h"
 #include "data/ibase/ibDatabase.h"
+#include "data/objects/Invoice.h"
 #include "data/objects/Item.h"
 #include "data/objects/ItemGroup.h"
 #include "data/objects/Payment.h"
@@ -421,8 +422,9 @@ TEST_F(MainWindowGuiTest, APartPaymentLeavesTheRestOwedAndOffersItNextTime) {
 
 // Another user pays 20.00 of the invoice while this user's Accept Payment
 // dialog, opened on 75.62 owed, is still open. Confirming the 75.62 would
-// pay the invoice beyond its total: it is refused in words, nothing is
-// stored, and the dialog opens again offering the 55.62 owed now.
+// pay the invoice beyond its total: it is refused in words that tell of the
+// other payment, nothing is stored, and the dialog opens again offering the
+// 55.62 owed now.
 TEST_F(MainWindowGuiTest, APaymentDialogOvertakenByAnotherUsersPaymentOpensAgainWithWhatIsOwedNow) {
   const int invoice = AddInvoice({L"0005/06", OleDate(2006, 3, 10), 0, false, 30, 75.62});
   ASSERT_EQ(Start(), Result::Started);
@@ -459,7 +461,7 @@ TEST_F(MainWindowGuiTest, APaymentDialogOvertakenByAnotherUsersPaymentOpensAgain
 
   EXPECT_EQ(offered, (std::vector<std::wstring>{L"75.62", L"55.62"}));
   ASSERT_EQ(m_messages.Shown().size(), 1u);
-  EXPECT_EQ(m_messages.Shown()[0].text, kConcurrentChangeText);
+  EXPECT_EQ(m_messages.Shown()[0].text, Invoice::kPaidSincePaymentOpenedText);
   const std::vector<PaymentRecord> payments = PaymentsOf(invoice);
   ASSERT_EQ(payments.size(), 2u);
   EXPECT_EQ(payments[0].amount + payments[1].amount, 75.62);
