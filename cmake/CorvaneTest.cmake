@@ -1,34 +1,146 @@
-# corvane_add_test(NAME <name> SOURCES <files...> LIBS <targets...> [GUI] [ALONE])
+# corvane_add_test(NAME <name> SOURCES <files...> LIBS <targets...> [GUI] [ALONE] [OWN_PROGRAM])
 # GUI tests need a display; the test runner starts them under xvfb-run.
 # ALONE tests press real keys or move the real pointer through the X server,
 # which the test runner shares among the GUI tests: they run with no other
 # test beside them, so that no other window takes the focus or lies under
 # the pointer.
+#
+# The test files of one folder are linked into a few test programs, one for
+# each kind of test: <folder>_tests (plain), <folder>_gui_tests (a display),
+# <folder>_alone_tests and <folder>_gui_alone_tests (alone, without and with
+# a display). Every test case still runs once, as a process of its own: the
+# test runner starts the program for that one case (--gtest_filter). Each
+# file's compilation is a target of its own under <name> (an object library),
+# so that definitions, libraries and dependencies that one test file needs
+# are given to <name> as before and stay with that file: its definitions
+# reach its compilation alone, its libraries and dependencies its program.
+# Names of things at namespace scope in a test file must not clash with
+# those of the other files of its folder: what a file keeps to itself lies
+# in an unnamed namespace.
 include(GoogleTest)
 find_package(GTest QUIET)
-function(corvane_add_test)
-  cmake_parse_arguments(T "GUI;ALONE" "NAME" "SOURCES;LIBS" ${ARGN})
-  add_executable(${T_NAME} ${T_SOURCES})
-  if(T_GUI)
+
+# Test code is built with line tables for its debug information, which is
+# what a backtrace of a failed test needs; the libraries under test keep the
+# build type's full debug information.
+set(CORVANE_TEST_COMPILE_OPTIONS -g1 CACHE STRING "Compile options of the test programs' own code")
+
+# Test programs link with lld where it is installed: of the build's link
+# steps theirs are the big ones, each holding the debug information of the
+# libraries under test.
+find_program(CORVANE_LLD NAMES ld.lld)
+set(CORVANE_TEST_LINK_OPTIONS)
+if(CORVANE_LLD)
+  set(CORVANE_TEST_LINK_OPTIONS -fuse-ld=lld)
+endif()
+
+# The headers that nearly every test file reads, compiled once for all test
+# files: the toolkit's, GoogleTest's and the standard library's.
+function(corvane_test_pch)
+  if(TARGET corvane_test_pch)
+    return()
+  endif()
+  file(WRITE ${CMAKE_BINARY_DIR}/corvane_test_pch.cpp "")
+  add_library(corvane_test_pch OBJECT ${CMAKE_BINARY_DIR}/corvane_test_pch.cpp)
+  target_link_libraries(corvane_test_pch PRIVATE corvane::wx GTest::gtest GTest::gmock)
+  target_compile_options(corvane_test_pch PRIVATE ${CORVANE_TEST_COMPILE_OPTIONS})
+  target_precompile_headers(corvane_test_pch PRIVATE
+    <gtest/gtest.h> <gmock/gmock.h>
+    <wx/wx.h>
+    <algorithm> <chrono> <cstdint> <cstdlib> <cstring> <filesystem> <fstream> <functional> <map> <memory>
+    <optional> <set> <sstream> <string> <string_view> <thread> <utility> <vector>)
+endfunction()
+
+# corvane_test_program(<out var> <gui> <alone> [<name>]): the test program
+# of the calling folder for one kind of test, made when first asked for; or,
+# given a name, a program of that name.
+function(corvane_test_program out gui alone)
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  set(program ${folder})
+  set(labels unit)
+  set(test_main corvane_test_main)
+  if(gui)
+    string(APPEND program _gui)
     set(labels gui)
     set(test_main corvane_test_gui_main)
+  endif()
+  if(alone)
+    string(APPEND program _alone)
+  endif()
+  string(APPEND program _tests)
+  if(ARGC GREATER 3)
+    set(program ${ARGV3})
+  endif()
+  if(NOT TARGET ${program})
+    add_executable(${program})
+    target_link_libraries(${program} PRIVATE ${test_main} GTest::gtest GTest::gmock)
+    target_link_options(${program} PRIVATE ${CORVANE_TEST_LINK_OPTIONS})
+    gtest_discover_tests(${program}
+      DISCOVERY_MODE PRE_TEST
+      PROPERTIES LABELS ${labels}
+                 ENVIRONMENT "CORVANE_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp"
+                 TIMEOUT 300
+                 RUN_SERIAL ${alone})
+  endif()
+  set(${out} ${program} PARENT_SCOPE)
+endfunction()
+
+# A test file that sets up the process for all of its tests before they
+# start, with a variable at namespace scope whose initialiser calls setenv
+# (a doubled screen, a dark theme, larger text), gets a program of its own,
+# <name>_tests, so that the other files' tests never run in that set-up; so
+# does a file given OWN_PROGRAM.
+function(corvane_add_test)
+  cmake_parse_arguments(T "GUI;ALONE;OWN_PROGRAM" "NAME" "SOURCES;LIBS" ${ARGN})
+  corvane_test_pch()
+  add_library(${T_NAME} OBJECT ${T_SOURCES})
+  if(T_GUI)
+    set(test_main corvane_test_gui_main)
   else()
-    set(labels unit)
     set(test_main corvane_test_main)
   endif()
-  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} ${test_main} GTest::gtest GTest::gmock)
-  gtest_discover_tests(${T_NAME}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS ${labels}
-               ENVIRONMENT "CORVANE_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp"
-               TIMEOUT 300
-               RUN_SERIAL ${T_ALONE})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} ${test_main} corvane::wx GTest::gtest GTest::gmock)
+  target_compile_options(${T_NAME} PRIVATE ${CORVANE_TEST_COMPILE_OPTIONS})
+  target_precompile_headers(${T_NAME} REUSE_FROM corvane_test_pch)
+  foreach(src IN LISTS T_SOURCES)
+    get_filename_component(src ${src} ABSOLUTE)
+    file(STRINGS ${src} set_up REGEX "^[^ /#].*[^_A-Za-z]setenv\\(")
+    if(set_up)
+      set(T_OWN_PROGRAM ON)
+    endif()
+  endforeach()
+  if(T_OWN_PROGRAM)
+    corvane_test_program(program "${T_GUI}" "${T_ALONE}" ${T_NAME}_tests)
+  else()
+    corvane_test_program(program "${T_GUI}" "${T_ALONE}")
+  endif()
+  target_link_libraries(${program} PRIVATE ${T_NAME})
+  # The objects of an object library reach only a program that links it
+  # itself, and once.
+  get_target_property(linked ${program} CORVANE_OBJECT_LIBRARIES)
+  if(NOT linked)
+    set(linked)
+  endif()
+  foreach(lib IN LISTS T_LIBS)
+    if(TARGET ${lib})
+      get_target_property(real ${lib} ALIASED_TARGET)
+      if(NOT real)
+        set(real ${lib})
+      endif()
+      get_target_property(type ${real} TYPE)
+      if(type STREQUAL "OBJECT_LIBRARY" AND NOT real IN_LIST linked)
+        target_link_libraries(${program} PRIVATE ${real})
+        list(APPEND linked ${real})
+      endif()
+    endif()
+  endforeach()
+  set_target_properties(${program} PROPERTIES CORVANE_OBJECT_LIBRARIES "${linked}")
 endfunction()
 
 # corvane_add_folder_tests(PREFIX <prefix> LIBS <targets...>)
-# One test program per *Test.cpp file of the calling folder, named
-# <prefix>_<file>; files named *GuiTest.cpp need a display, and those named
-# *KeysGuiTest.cpp press real keys or move the pointer and run alone.
+# Every *Test.cpp file of the calling folder, named <prefix>_<file>; files
+# named *GuiTest.cpp need a display, and those named *KeysGuiTest.cpp press
+# real keys or move the pointer and run alone.
 function(corvane_add_folder_tests)
   cmake_parse_arguments(F "" "PREFIX" "LIBS" ${ARGN})
   file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
