@@ -1,7 +1,8 @@
 // Writes a template of 10,000 items and reads it back, and sets the read time
-// beside a plain read of the same bytes into a buffer.
+// beside a plain read of the same bytes into a new buffer, each read right
+// after the other (the file in the page cache for both): min and median.
 //
-//   template_io [item count] [repetitions]
+//   template_io [item count] [repetitions]      (default 10,000 items, 9 runs)
 
 #include <algorithm>
 #include <chrono>
@@ -55,7 +56,7 @@ TemplateItem MakeItem(int index) {
 
 int main(int argc, char** argv) {
   const int itemCount = argc > 1 ? std::atoi(argv[1]) : 10000;
-  const int repetitions = argc > 2 ? std::atoi(argv[2]) : 5;
+  const int repetitions = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
   const std::filesystem::path path =
       std::filesystem::temp_directory_path() / ("corvane-template-io-" + std::to_string(::getpid()) + ".zlt");
 
@@ -64,7 +65,8 @@ int main(int argc, char** argv) {
   for (int i = 0; i < itemCount; ++i) file.AddItem(MakeItem(i));
   const double buildMs = MillisecondsSince(start);
 
-  double writeMs = 1e300, readMs = 1e300, plainMs = 1e300;
+  double writeMs = 1e300;
+  std::vector<double> reads, plains;
   size_t bytes = 0;
   for (int r = 0; r < repetitions; ++r) {
     start = Clock::now();
@@ -74,7 +76,7 @@ int main(int argc, char** argv) {
     start = Clock::now();
     TemplateFile read;
     read.Load(path);
-    readMs = std::min(readMs, MillisecondsSince(start));
+    reads.push_back(MillisecondsSince(start));
     if (read.GetCount() != file.GetCount() || !(read == file)) {
       std::fprintf(stderr, "the template read back differs from the one written\n");
       return 1;
@@ -84,16 +86,25 @@ int main(int argc, char** argv) {
     std::ifstream in(path, std::ios::binary);
     std::vector<char> buffer(std::filesystem::file_size(path));
     in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    plainMs = std::min(plainMs, MillisecondsSince(start));
+    plains.push_back(MillisecondsSince(start));
     bytes = buffer.size();
   }
   std::filesystem::remove(path);
 
-  std::printf("template_io: %d items, %zu bytes, best of %d runs\n", itemCount, bytes, repetitions);
+  const auto min = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
+  const auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  double load[3] = {};
+  getloadavg(load, 3);
+  std::printf("template_io: %d items, %zu bytes, %d runs in turns (load average %.2f %.2f %.2f)\n", itemCount,
+              bytes, repetitions, load[0], load[1], load[2]);
+  std::printf("                     min     median\n");
   std::printf("  build items  %9.3f ms\n", buildMs);
-  std::printf("  write (Save) %9.3f ms\n", writeMs);
-  std::printf("  read (Load)  %9.3f ms\n", readMs);
-  std::printf("  plain read   %9.3f ms  (std::ifstream into a buffer)\n", plainMs);
-  std::printf("  read / plain %9.1f x\n", plainMs > 0 ? readMs / plainMs : 0.0);
+  std::printf("  write (Save) %9.3f ms (min)\n", writeMs);
+  std::printf("  read (Load)  %9.3f ms %9.3f ms\n", min(reads), median(reads));
+  std::printf("  plain read   %9.3f ms %9.3f ms  (std::ifstream into a new buffer)\n", min(plains), median(plains));
+  std::printf("  read / plain %9.2f x  %9.2f x\n", min(reads) / min(plains), median(reads) / median(plains));
   return 0;
 }

@@ -5,6 +5,7 @@
 
 #include "common/RegistryHelpers.h"
 #include "common/ui/popup_menu.h"
+#include "platform/ListRowsLayout.h"
 #include "platform/TabOrder.h"
 #include "shell/ui/ColumnLayout.h"
 
@@ -273,14 +274,18 @@ void BaseListCtrl::SelectRow(long row) {
   if (!model || row < 0 || static_cast<unsigned long>(row) >= model->GetCount()) return;
   wxDataViewItem item = model->GetItem(static_cast<unsigned>(row));
   Select(item);
-  SetCurrentItem(item);
-  // wx scrolls to the row again at its next idle time, when the rows may have
-  // been refilled or emptied meanwhile (GTK then scrolls an empty tree): ask
-  // for it only then, if the row is still there.
-  CallAfter([this, row] {
+  // The keyboard's row and the scroll to it wait for the rows' first layout
+  // (a list just made and filled has none yet) and then for idle time, as wx
+  // scrolls to the row again at its next idle time, when the rows may have
+  // been refilled or emptied meanwhile (GTK then scrolls an empty tree): both
+  // only then, if the row is still there and chosen.
+  platform::WhenListRowsLaidOut(*this, [this, row] {
     auto* current = ModelOf(*this);
-    if (current && static_cast<unsigned long>(row) < current->GetCount())
-      EnsureVisible(current->GetItem(static_cast<unsigned>(row)));
+    if (!current || static_cast<unsigned long>(row) >= current->GetCount()) return;
+    const wxDataViewItem chosen = current->GetItem(static_cast<unsigned>(row));
+    if (!IsSelected(chosen)) return;
+    SetCurrentItem(chosen);
+    EnsureVisible(chosen);
   });
 }
 

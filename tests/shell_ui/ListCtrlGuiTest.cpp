@@ -9,8 +9,10 @@
 #include <wx/utils.h>
 
 #include "common/RegistryHelpers.h"
+#include "platform/GtkTypes.h"
 #include "shell/ui/BaseListCtrl.h"
 #include "shell/ui/ColumnLayout.h"
+#include "tests/support/GuiEvents.h"
 
 namespace {
 
@@ -65,6 +67,35 @@ bool MoveColumnFirst(BaseListCtrl& list, int displayPosition) {
        nullptr);
   return true;
 }
+
+// Counts the moves of a list's rows up or down: the changes of its tree
+// view's vertical scroll position.
+class ScrollCounter {
+public:
+  explicit ScrollCounter(BaseListCtrl& list) : m_list(list) {
+    using GetAdjustment = void* (*)(void*);
+    static const auto vertical = platform::LookUpGtk<GetAdjustment>("gtk_scrollable_get_vadjustment");
+    m_adjustment = vertical ? vertical(list.GtkGetTreeView()) : nullptr;
+    if (m_adjustment)
+      g_signal_connect(m_adjustment, "value-changed", G_CALLBACK(+[](void*, gpointer moves) {
+                         ++*static_cast<int*>(moves);
+                       }),
+                       &m_moves);
+  }
+  bool Watching() const { return m_adjustment != nullptr; }
+  int Moves() const { return m_moves; }
+  // The pixel row of the list's rows at the top of its view.
+  double Top() const {
+    using GetValue = double (*)(void*);
+    static const auto value = platform::LookUpGtk<GetValue>("gtk_adjustment_get_value");
+    return value && m_adjustment ? value(m_adjustment) : -1.0;
+  }
+
+private:
+  BaseListCtrl& m_list;
+  void* m_adjustment = nullptr;
+  int m_moves = 0;
+};
 
 }  // namespace
 
@@ -171,6 +202,49 @@ TEST(ListCtrlGuiTest, AColumnStartsWideEnoughForItsHeader) {
   EXPECT_GT(widths[1], list->GetTextExtent(L"Percent").x + 8);
   frame->Destroy();
   Pump();
+}
+
+// A list made in a window already shown, filled at once and a row chosen,
+// as the main window shows a node's list: the chosen row is shown and is the
+// keyboard's row, and the rows move only as far as that takes. The first
+// row is shown as it is, without the rows going down one and back (which
+// had GTK show its scroll bar and fade it out again, drawing for seconds
+// after the list was shown).
+TEST(ListCtrlGuiTest, AFreshListScrollsOnlyToTheChosenRow) {
+  struct Case {
+    long row;
+    bool moves;
+  };
+  for (const Case c : {Case{0, false}, Case{700, true}}) {
+    SCOPED_TRACE(c.row);
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "list", wxPoint(0, 0), wxSize(600, 400));
+    frame->Show();
+    frame->Raise();
+    Pump();
+    auto* list = new BaseListCtrl(frame, 1000, L"FreshList");
+    list->AddColumn(L"Name", 0, 100);
+    list->SetSize(frame->GetClientSize());
+    ScrollCounter scrolls(*list);
+    ASSERT_TRUE(scrolls.Watching());
+    for (int i = 0; i < 1000; ++i) list->AddRow(ListRow(i + 1, {Value(std::to_wstring(i))}));
+    list->SetItemCount(list->GetRowCount());
+    list->SelectRow(c.row);
+    corvane::test::PumpFor(300);
+
+    auto* model = static_cast<wxDataViewVirtualListModel*>(list->GetModel());
+    EXPECT_EQ(list->GetSelectedRows(), (std::vector<long>{c.row}));
+    EXPECT_EQ(list->GetCurrentItem(), model->GetItem(static_cast<unsigned>(c.row)));
+    const wxRect shown = list->GetItemRect(model->GetItem(static_cast<unsigned>(c.row)));
+    EXPECT_FALSE(shown.IsEmpty());
+    if (c.moves) {
+      EXPECT_GT(scrolls.Top(), 0.0);
+    } else {
+      EXPECT_EQ(scrolls.Moves(), 0);
+      EXPECT_EQ(scrolls.Top(), 0.0);
+    }
+    frame->Destroy();
+    Pump();
+  }
 }
 
 }  // namespace
