@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <system_error>
 
 #include "platform/RegularFile.h"
@@ -29,37 +30,57 @@ std::wstring CairoText(cairo_status_t status) {
 }  // namespace
 
 // The cairo surface and the file it writes into, through the descriptor
-// (none for a surface that writes nowhere).
+// (none for a surface that writes nowhere). Cairo hands its output on in
+// many small pieces (a few hundred for a one-page invoice); they are gathered
+// and written in large blocks.
 struct PdfWriter::Surface {
+  static constexpr size_t kBlock = 64 * 1024;
+
   cairo_surface_t* surface = nullptr;
   int fd = -1;
   int writeError = 0;  // errno of the first write that failed
+  std::string pending;  // written by cairo, not yet into the file
 
   ~Surface() {
     // Finishing an unfinished surface still writes into the file.
     if (surface) cairo_surface_destroy(surface);
-    if (fd >= 0) ::close(fd);
+    if (fd >= 0) {
+      Flush();
+      ::close(fd);
+    }
   }
   cairo_status_t Status() const { return cairo_surface_status(surface); }
 
-  static cairo_status_t Write(void* closure, const unsigned char* data, unsigned int length) {
-    auto* self = static_cast<Surface*>(closure);
-    while (length > 0) {
-      const ssize_t written = ::write(self->fd, data, length);
+  // Writes what is pending into the file; false once a write failed.
+  bool Flush() {
+    const char* data = pending.data();
+    size_t length = pending.size();
+    while (length > 0 && !writeError) {
+      const ssize_t written = ::write(fd, data, length);
       if (written < 0 && errno == EINTR) continue;
       if (written <= 0) {
-        if (!self->writeError) self->writeError = written < 0 ? errno : ENOSPC;
-        return CAIRO_STATUS_WRITE_ERROR;
+        writeError = written < 0 ? errno : ENOSPC;
+        break;
       }
       data += written;
-      length -= static_cast<unsigned int>(written);
+      length -= static_cast<size_t>(written);
     }
+    pending.clear();
+    return !writeError;
+  }
+  static cairo_status_t Write(void* closure, const unsigned char* data, unsigned int length) {
+    auto* self = static_cast<Surface*>(closure);
+    if (self->writeError) return CAIRO_STATUS_WRITE_ERROR;
+    if (self->pending.capacity() < kBlock) self->pending.reserve(kBlock);
+    self->pending.append(reinterpret_cast<const char*>(data), length);
+    if (self->pending.size() >= kBlock && !self->Flush()) return CAIRO_STATUS_WRITE_ERROR;
     return CAIRO_STATUS_SUCCESS;
   }
   // Finishes the surface and closes the file; the reason when either failed.
   std::optional<std::wstring> Finish() {
     cairo_surface_finish(surface);
     const cairo_status_t status = Status();
+    if (fd >= 0) Flush();
     const int closed = fd >= 0 ? ::close(fd) : 0;
     const int closeError = closed != 0 ? errno : 0;
     fd = -1;

@@ -12,16 +12,20 @@
 #include <memory>
 #include <string>
 
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstring>
 
 #include "BmpFiles.h"
 #include "GreyImage.h"
 #include "NamedPipe.h"
 #include "TestEnvironment.h"
+#include "platform/RegularFile.h"
 #include "platform/TextCodec.h"
 
 using namespace platform::gdi;
@@ -219,6 +223,62 @@ TEST(PdfWriter, APathThatIsNoRegularFileIsRefusedInWordsUnopened) {
   EXPECT_LT(std::filesystem::file_size(old), 1u << 20) << "the old file's bytes were left behind";
   const std::string info = RunCommand("pdfinfo '" + old.string() + "' 2>&1");
   EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
+}
+
+// The process may write no more than a few bytes into a file, as on a disk
+// that is full; SIGXFSZ is ignored so that a write past the limit fails
+// with EFBIG instead of ending the process. Both are put back after.
+class FileSizeLimit {
+public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &m_old);
+    m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = m_old;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &m_old);
+    std::signal(SIGXFSZ, m_oldHandler);
+  }
+
+private:
+  rlimit m_old{};
+  void (*m_oldHandler)(int) = SIG_DFL;
+};
+
+// What cairo writes is gathered before it reaches the file: a file that
+// cannot take it all fails the document in the system's words, whether the
+// bytes run out at the end or in the middle of many pages.
+TEST(PdfWriter, AFileThatCannotTakeTheBytesFailsTheDocumentInWords) {
+  struct Case {
+    rlim_t limit;
+    int pages;
+  };
+  for (const Case c : {Case{1000, 1}, Case{20000, 400}}) {
+    SCOPED_TRACE(std::to_string(c.pages) + " pages into " + std::to_string(c.limit) + " bytes");
+    corvane::test::TempDir dir;
+    const auto path = dir / "full.pdf";
+    bool ended = true;
+    std::wstring error;
+    {
+      FileSizeLimit limit(c.limit);
+      PdfWriter pdf(path, 8.5, 11, 600);
+      ASSERT_TRUE(pdf.StartDoc(L"Full"));
+      for (int page = 0; page < c.pages; ++page) {
+        if (!pdf.StartPage()) break;
+        pdf.PageCanvas().SelectFont(Font(-100));
+        Rect rect{600, 600, 6000, 1200};
+        pdf.PageCanvas().DrawText(L"Line of page " + std::to_wstring(page), rect, DT_LEFT);
+        if (!pdf.EndPage()) break;
+      }
+      ended = pdf.EndDoc();
+      error = pdf.GetErrorText();
+    }
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(error, L"Cannot write " + platform::WideFromPath(path) + L": " + platform::ErrnoWords(EFBIG));
+    EXPECT_LE(std::filesystem::file_size(path), c.limit);
+  }
 }
 
 TEST(PdfWriter, AbortRemovesTheFile) {
