@@ -21,9 +21,12 @@ include(GoogleTest)
 find_package(GTest QUIET)
 
 # Test code is built with line tables for its debug information, which is
-# what a backtrace of a failed test needs; the libraries under test keep the
-# build type's full debug information.
-set(CORVANE_TEST_COMPILE_OPTIONS -g1 CACHE STRING "Compile options of the test programs' own code")
+# what a backtrace of a failed test needs, and, in an optimised build, with
+# the light optimisation that compiles a test file in about two thirds of
+# the time; the libraries under test keep the build type's optimisation and
+# full debug information.
+set(CORVANE_TEST_COMPILE_OPTIONS "-g1;$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-O1>"
+    CACHE STRING "Compile options of the test programs' own code")
 
 # Test programs link with lld where it is installed: of the build's link
 # steps theirs are the big ones, each holding the debug information of the
