@@ -209,7 +209,7 @@ PangoTextMeasurer& PdfWriter::PangoMeasurer() {
   if (!m_measurer) {
     // A PDF surface that writes nowhere lays text out with the same font
     // options, and a DC on it sizes fonts as the pages' DCs do.
-    static Surface nowhere{cairo_pdf_surface_create_for_stream(nullptr, nullptr, 1, 1)};
+    static Surface nowhere{cairo_pdf_surface_create_for_stream(nullptr, nullptr, 1, 1), -1, 0, {}};
     m_scratch = std::make_unique<Page>(nowhere.surface, GetMetrics(), nullptr);
     m_measurer = std::make_unique<PangoTextMeasurer>(m_scratch->cairo, m_scratch->dc->GetPPI().y);
   }
