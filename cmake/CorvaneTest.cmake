@@ -1,9 +1,11 @@
-# corvane_add_test(NAME <name> SOURCES <files...> LIBS <targets...> [GUI] [ALONE] [OWN_PROGRAM])
+# corvane_add_test(NAME <name> SOURCES <files...> LIBS <targets...> [GUI] [ALONE] [SERIAL] [OWN_PROGRAM])
 # GUI tests need a display; the test runner starts them under xvfb-run.
-# ALONE tests press real keys or move the real pointer through the X server,
-# which the test runner shares among the GUI tests: they run with no other
-# test beside them, so that no other window takes the focus or lies under
-# the pointer.
+# ALONE GUI tests press real keys or move the real pointer through the X
+# server: each runs on a display of its own (tests/support/own-display), so
+# that no other test's window takes the focus or lies under the pointer.
+# ALONE tests without a display, and SERIAL ones, use what the machine has
+# once (the build folder's install list): they run with no other test beside
+# them.
 #
 # The test files of one folder are linked into a few test programs, one for
 # each kind of test: <folder>_tests (plain), <folder>_gui_tests (a display),
@@ -54,10 +56,10 @@ function(corvane_test_pch)
     <optional> <set> <sstream> <string> <string_view> <thread> <utility> <vector>)
 endfunction()
 
-# corvane_test_program(<out var> <gui> <alone> [<name>]): the test program
-# of the calling folder for one kind of test, made when first asked for; or,
-# given a name, a program of that name.
-function(corvane_test_program out gui alone)
+# corvane_test_program(<out var> <gui> <alone> <serial> [<name>]): the test
+# program of the calling folder for one kind of test, made when first asked
+# for; or, given a name, a program of that name.
+function(corvane_test_program out gui alone serial)
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   set(program ${folder})
   set(labels unit)
@@ -71,19 +73,31 @@ function(corvane_test_program out gui alone)
     string(APPEND program _alone)
   endif()
   string(APPEND program _tests)
-  if(ARGC GREATER 3)
-    set(program ${ARGV3})
+  if(ARGC GREATER 4)
+    set(program ${ARGV4})
+  endif()
+  set(run_serial OFF)
+  if(serial OR (alone AND NOT gui))
+    set(run_serial ON)
   endif()
   if(NOT TARGET ${program})
     add_executable(${program})
     target_link_libraries(${program} PRIVATE ${test_main} GTest::gtest GTest::gmock)
     target_link_options(${program} PRIVATE ${CORVANE_TEST_LINK_OPTIONS})
+    if(alone AND gui AND NOT serial)
+      # Read when the tests are listed and run: each starts on its own display.
+      set_target_properties(${program} PROPERTIES
+        CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/support/own-display)
+    endif()
+    # Listing a program's tests starts its toolkit, and perhaps a display of
+    # its own, on a machine that may be busy.
     gtest_discover_tests(${program}
       DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 30
       PROPERTIES LABELS ${labels}
                  ENVIRONMENT "CORVANE_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp"
                  TIMEOUT 300
-                 RUN_SERIAL ${alone})
+                 RUN_SERIAL ${run_serial})
   endif()
   set(${out} ${program} PARENT_SCOPE)
 endfunction()
@@ -94,7 +108,7 @@ endfunction()
 # <name>_tests, so that the other files' tests never run in that set-up; so
 # does a file given OWN_PROGRAM.
 function(corvane_add_test)
-  cmake_parse_arguments(T "GUI;ALONE;OWN_PROGRAM" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI;ALONE;SERIAL;OWN_PROGRAM" "NAME" "SOURCES;LIBS" ${ARGN})
   corvane_test_pch()
   add_library(${T_NAME} OBJECT ${T_SOURCES})
   if(T_GUI)
@@ -113,9 +127,9 @@ function(corvane_add_test)
     endif()
   endforeach()
   if(T_OWN_PROGRAM)
-    corvane_test_program(program "${T_GUI}" "${T_ALONE}" ${T_NAME}_tests)
+    corvane_test_program(program "${T_GUI}" "${T_ALONE}" "${T_SERIAL}" ${T_NAME}_tests)
   else()
-    corvane_test_program(program "${T_GUI}" "${T_ALONE}")
+    corvane_test_program(program "${T_GUI}" "${T_ALONE}" "${T_SERIAL}")
   endif()
   target_link_libraries(${program} PRIVATE ${T_NAME})
   # The objects of an object library reach only a program that links it
@@ -143,7 +157,7 @@ endfunction()
 # corvane_add_folder_tests(PREFIX <prefix> LIBS <targets...>)
 # Every *Test.cpp file of the calling folder, named <prefix>_<file>; files
 # named *GuiTest.cpp need a display, and those named *KeysGuiTest.cpp press
-# real keys or move the pointer and run alone.
+# real keys or move the pointer and run alone on a display of their own.
 function(corvane_add_folder_tests)
   cmake_parse_arguments(F "" "PREFIX" "LIBS" ${ARGN})
   file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
