@@ -98,7 +98,11 @@ void ListShippedTemplates(const std::string& path, std::ostream& out) {
 int RunNewDb(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
   if (arguments.size() == 1 && arguments[0] == "--registered") {
     auto stored = RegReadString(kSettingsKey, kDatabaseFileValue);
-    if (!stored || stored->empty()) return 1;
+    if (!stored || stored->empty()) {
+      err << "corvane-newdb: no database is stored for Corvane yet; "
+             "corvane-newdb --register PATH makes one and stores it.\n";
+      return 1;
+    }
     out << platform::ToUtf8(*stored) << "\n";
     return 0;
   }

@@ -25,7 +25,7 @@ int RunTemplatesCommand(const std::vector<std::string>& arguments, std::ostream&
       return 0;
     } else if (argument.empty() || (!optionsEnded && argument[0] == '-') || !folderName.empty()) {
       if (!argument.empty() && argument[0] == '-' && !optionsEnded)
-        err << "corvane-templates: unknown option " << argument << "\n";
+        err << "corvane-templates: unknown option " << argument << ".\n";
       PrintUsage(err);
       return 2;
     } else {

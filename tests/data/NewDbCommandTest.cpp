@@ -81,6 +81,10 @@ TEST_F(NewDbCommandTest, ANewDatabaseListsTheShippedTemplatesWithTheOutgoingOneA
 
 TEST_F(NewDbCommandTest, WithoutRegisterLeavesTheStoredPathAlone) {
   EXPECT_EQ(Run({"--registered"}), 1);
+  EXPECT_EQ(m_out.str(), "");
+  EXPECT_EQ(m_err.str(),
+            "corvane-newdb: no database is stored for Corvane yet; "
+            "corvane-newdb --register PATH makes one and stores it.\n");
   EXPECT_EQ(Run({(m_dir / "plain.fdb").string()}), 0) << m_err.str();
   EXPECT_FALSE(Stored().has_value());
 }

@@ -159,10 +159,17 @@ protected:
 };
 
 TEST_F(InstallKeysGuiTest, EveryProgramLibraryAndDataFileIsInstalledInItsPlace) {
-  for (const char* program : {"bin/Corvane", "bin/CorvanDesigner", "bin/corvane-newdb"}) {
+  for (const char* program : {"bin/Corvane", "bin/CorvanDesigner", "bin/corvane-newdb", "bin/corvane-templates"}) {
     const fs::perms perms = fs::status(Installed(program)).permissions();
     EXPECT_NE(perms & fs::perms::owner_exec, fs::perms::none) << program;
   }
+  // The installed template tool writes the shipped templates anew, as installed.
+  const fs::path written = m_home.Path() / "shipped-again";
+  const Output templates =
+      RunAsUser(Quoted(Installed("bin/corvane-templates").string()) + " " + Quoted(written.string()));
+  EXPECT_EQ(templates.status, 0) << templates.text;
+  for (const char* name : {"invoice-a4.zlt", "incoming-invoice-a4.zlt"})
+    EXPECT_EQ(ReadText(written / name), ReadText(Installed(std::string("share/corvane/templates/") + name))) << name;
   for (const char* file :
        {CORVANE_LIBRARY_DIR "/libCorvanPreview.so", "share/corvane/templates/invoice-a4.zlt",
         "share/corvane/templates/incoming-invoice-a4.zlt", "share/applications/corvane.desktop",
@@ -193,7 +200,7 @@ TEST_F(InstallKeysGuiTest, EveryProgramLibraryAndDataFileIsInstalledInItsPlace) 
 }
 
 TEST_F(InstallKeysGuiTest, NoInstalledProgramOrLibraryLeadsIntoTheBuildFolder) {
-  for (const char* file : {"bin/Corvane", "bin/CorvanDesigner", "bin/corvane-newdb",
+  for (const char* file : {"bin/Corvane", "bin/CorvanDesigner", "bin/corvane-newdb", "bin/corvane-templates",
                            CORVANE_LIBRARY_DIR "/libCorvanPreview.so"}) {
     const Output ldd = RunAsUser("ldd " + Quoted(Installed(file).string()));
     EXPECT_EQ(ldd.status, 0) << file << "\n" << ldd.text;

@@ -49,7 +49,7 @@ TEST_F(TemplatesCommandTest, HelpAndUnknownOptionsWriteNothing) {
   Run({"--help"});
   EXPECT_NE(m_out.str().find("Usage: corvane-templates"), std::string::npos);
   Run({"--force"});
-  EXPECT_NE(m_err.str().find("unknown option --force"), std::string::npos);
+  EXPECT_NE(m_err.str().find("corvane-templates: unknown option --force.\n"), std::string::npos);
 }
 
 TEST_F(TemplatesCommandTest, AFolderIsWrittenAndDashDashLetsItsNameStartWithADash) {
