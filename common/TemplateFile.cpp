@@ -169,10 +169,6 @@ void ReadSized(TemplateFile& file, uint64_t size, Read read, TemplateFile::Repea
   file.FromBytes(bytes.get(), static_cast<size_t>(size), repeated);
 }
 
-std::wstring DescribeErrno(int error) {
-  return platform::FromUtf8(std::generic_category().message(error));
-}
-
 }  // namespace
 
 std::vector<uint8_t> TemplateFile::ToBytes() const {
@@ -257,7 +253,8 @@ void TemplateFile::Save(const std::filesystem::path& path) const {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     if (!out) {
       const int error = errno;
-      throw TemplateFileError(L"Cannot write the file " + platform::WideFromPath(path) + L": " + DescribeErrno(error));
+      throw TemplateFileError(platform::ReasonSentence(L"Cannot write the file " + platform::WideFromPath(path),
+                                                       platform::ErrnoWords(error)));
     }
     // Why a write failed (a full disk, the file-size limit) is told when known.
     errno = 0;
@@ -266,8 +263,9 @@ void TemplateFile::Save(const std::filesystem::path& path) const {
     if (!out) {
       const int error = errno;
       std::filesystem::remove(temp, ignored);
-      throw TemplateFileError(L"Cannot write the file " + platform::WideFromPath(path) +
-                              (error != 0 ? L": " + DescribeErrno(error) : std::wstring()));
+      const std::wstring what = L"Cannot write the file " + platform::WideFromPath(path);
+      throw TemplateFileError(error != 0 ? platform::ReasonSentence(what, platform::ErrnoWords(error))
+                                         : platform::EndAsSentence(what));
     }
   }
   // The new file keeps the permissions of the one it replaces.
@@ -277,8 +275,8 @@ void TemplateFile::Save(const std::filesystem::path& path) const {
   std::filesystem::rename(temp, target, error);
   if (error) {
     std::filesystem::remove(temp, ignored);
-    throw TemplateFileError(L"Cannot write the file " + platform::WideFromPath(path) + L": " +
-                            platform::FromUtf8(error.message()));
+    throw TemplateFileError(platform::ReasonSentence(L"Cannot write the file " + platform::WideFromPath(path),
+                                                     platform::ErrnoWords(error.value())));
   }
 }
 
@@ -289,7 +287,7 @@ void TemplateFile::Load(const std::filesystem::path& path, RepeatedId repeated) 
   std::wstring why;
   platform::RegularFile file;
   if (!file.Open(path, why))
-    throw TemplateFileError(L"Cannot open the file " + platform::WideFromPath(path) + L": " + why);
+    throw TemplateFileError(platform::ReasonSentence(L"Cannot open the file " + platform::WideFromPath(path), why));
   ReadSized(
       *this, file.GetSize(), [&file](uint8_t* bytes, size_t count) { return file.Read(bytes, count); },
       repeated);

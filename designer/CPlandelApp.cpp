@@ -18,6 +18,7 @@
 #include "platform/CommandLine.h"
 #include "platform/LocaleFormat.h"
 #include "platform/MessageBox.h"
+#include "platform/ProcessHeap.h"
 #include "platform/TerminateSignals.h"
 
 namespace designer {
@@ -56,6 +57,7 @@ bool DesignerApp::OnInit() {
   platform::TerminateRoad road;
   road.mainWindow = [this]() -> wxWindow* { return m_application ? m_application->GetMainFrame() : nullptr; };
   platform::CloseMainWindowOnTerminateSignals(std::move(road));
+  platform::KeepFreedHeapForReuse();
   if (!m_application->InitInstance(fileName)) return false;
   // Closing the main window ends the program, even with a preview still open.
   CMainFrame* frame = m_application->GetMainFrame();

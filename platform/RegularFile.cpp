@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cwctype>
+#include <random>
 #include <system_error>
 
 #include "platform/TextCodec.h"
@@ -61,15 +64,29 @@ int OpenRegular(const std::filesystem::path& path, std::wstring& why, uint64_t& 
   return fd;
 }
 
-// The words for an open of `path` that failed with `error`: what the path
-// names when that is no regular file (it may have been made one since it was
-// looked at: a named pipe then refuses a writer without a reader), else the
-// system's words.
-std::wstring OpenFailureWords(const std::filesystem::path& path, int error) {
-  struct stat status {};
-  if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return NotAFileWords(status.st_mode);
-  return ErrnoWords(error);
+// The file that `path` leads to through any symbolic links at its end (the
+// links in its folders are followed by the system): `path` itself when it is
+// no link, or names nothing; false, with `why` set, for a loop of links.
+bool FileBehindLinks(const std::filesystem::path& path, std::filesystem::path& file, std::wstring& why) {
+  file = path;
+  for (int links = 0; links < 40; ++links) {
+    struct stat status {};
+    if (::lstat(file.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return true;
+    std::error_code error;
+    const std::filesystem::path link = std::filesystem::read_symlink(file, error);
+    if (error) {
+      why = ErrnoWords(error.value());
+      return false;
+    }
+    file = link.is_absolute() ? link : file.parent_path() / link;
+  }
+  why = ErrnoWords(ELOOP);
+  return false;
 }
+
+// The longest part of a file's name that the name of the file written beside
+// it keeps, so that the new name stays within the system's 255 bytes.
+constexpr size_t kLongestKeptName = 200;
 
 }  // namespace
 
@@ -77,39 +94,107 @@ std::wstring ErrnoWords(int error) {
   return FromUtf8(std::generic_category().message(error));
 }
 
-int CreateRegularFile(const std::filesystem::path& path, std::wstring& why) {
+std::wstring EndAsSentence(std::wstring text) {
+  while (!text.empty() && std::iswspace(text.back())) text.pop_back();
+  if (text.empty() || (text.back() != L'.' && text.back() != L'!' && text.back() != L'?')) text += L'.';
+  return text;
+}
+
+std::wstring ReasonSentence(const std::wstring& what, const std::wstring& why) {
+  return EndAsSentence(what + L": " + why);
+}
+
+FileReplacement::~FileReplacement() {
+  Discard();
+}
+
+bool FileReplacement::Create(const std::filesystem::path& path, std::wstring& why) {
+  Discard();
+  std::filesystem::path target;
   struct stat status {};
-  if (::stat(path.c_str(), &status) == 0) {
+  if (!FileBehindLinks(path, target, why)) return false;
+  const bool replacing = ::stat(target.c_str(), &status) == 0;
+  if (!replacing && errno != ENOENT) {
+    why = ErrnoWords(errno);
+    return false;
+  }
+  if (replacing) {
     if (!S_ISREG(status.st_mode)) {
       why = NotAFileWords(status.st_mode);
-      return -1;
+      return false;
     }
-  } else if (errno != ENOENT) {
-    why = ErrnoWords(errno);
-    return -1;
+    // A file that may not be written is not replaced either.
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+      why = ErrnoWords(errno);
+      return false;
+    }
   }
-  // Neither blocking nor emptying, in case the path was made a named pipe or
-  // a device since it was looked at: what was opened is looked at once more,
-  // and only a regular file is emptied.
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    why = OpenFailureWords(path, errno);
-    return -1;
+  // A name of its own, beside the file, that no other file has: created, not
+  // opened, so that nothing else (a named pipe put there) is ever opened.
+  std::string name = target.filename().string();
+  if (name.size() > kLongestKeptName) name.resize(kLongestKeptName);
+  std::random_device entropy;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, ".%08x.part", static_cast<unsigned>(entropy()));
+    const std::filesystem::path candidate = target.parent_path() / ("." + name + suffix);
+    const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) {
+      why = ErrnoWords(errno);
+      return false;
+    }
+    if (replacing) ::fchmod(fd, status.st_mode & 0777);
+    m_fd = fd;
+    m_target = std::move(target);
+    m_newFile = candidate;
+    why.clear();
+    return true;
   }
-  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+  why = ErrnoWords(EEXIST);
+  return false;
+}
+
+int FileReplacement::Close() {
+  if (m_fd < 0) return 0;
+  const int closed = ::close(m_fd);
+  m_fd = -1;
+  return closed != 0 ? errno : 0;
+}
+
+bool FileReplacement::Commit(std::wstring& why) {
+  if (m_newFile.empty()) {
+    why = ErrnoWords(EBADF);
+    return false;
+  }
+  if (const int error = Close()) {
+    why = ErrnoWords(error);
+    Discard();
+    return false;
+  }
+  // What the path names may have changed while the file was written: a
+  // folder, a named pipe, a device or a socket put there stays.
+  struct stat status {};
+  if (::lstat(m_target.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode)) {
     why = NotAFileWords(status.st_mode);
-    ::close(fd);
-    return -1;
+    Discard();
+    return false;
   }
-  if (::ftruncate(fd, 0) != 0) {
+  if (::rename(m_newFile.c_str(), m_target.c_str()) != 0) {
     why = ErrnoWords(errno);
-    ::close(fd);
-    return -1;
+    Discard();
+    return false;
   }
-  // Writes into a regular file wait for the disk whatever the flag says.
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  m_newFile.clear();
   why.clear();
-  return fd;
+  return true;
+}
+
+void FileReplacement::Discard() {
+  Close();
+  if (m_newFile.empty()) return;
+  ::unlink(m_newFile.c_str());
+  m_newFile.clear();
 }
 
 std::unique_ptr<std::istream> OpenRegularFile(const std::filesystem::path& path, std::wstring& why) {

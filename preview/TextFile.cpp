@@ -55,7 +55,7 @@ bool CTextFile::ReadTextFile(std::wstring path, std::vector<std::wstring>& lines
   std::wstring why;
   const std::unique_ptr<std::istream> in = platform::OpenRegularFile(platform::PathFromWide(path), why);
   if (!in) {
-    m_error = L"The file " + path + L" could not be opened: " + why;
+    m_error = platform::ReasonSentence(L"The file " + path + L" could not be opened", why);
     if (m_error.size() > kMaxErrorLength) m_error.resize(kMaxErrorLength);
     return false;
   }

@@ -13,6 +13,7 @@
 #include "forms/items/ItemInputFrame.h"
 #include "platform/LocaleFormat.h"
 #include "platform/MessageBox.h"
+#include "platform/ProcessHeap.h"
 #include "platform/TextCodec.h"
 #include "shell/CMainFrame.h"
 #include "shell/CQuennetApp.h"
@@ -36,6 +37,7 @@ CorvaneApp::CorvaneApp() {
   // As early as can be: before the toolkit starts and before the database is
   // attached, so that a signal at any moment of start-up ends the program.
   CloseMainWindowOnTerminateSignals();
+  platform::KeepFreedHeapForReuse();
 }
 
 CorvaneApp::~CorvaneApp() = default;

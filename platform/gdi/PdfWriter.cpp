@@ -32,22 +32,21 @@ std::wstring CairoText(cairo_status_t status) {
 // The cairo surface and the file it writes into, through the descriptor
 // (none for a surface that writes nowhere). Cairo hands its output on in
 // many small pieces (a few hundred for a one-page invoice); they are gathered
-// and written in large blocks.
+// and written in large blocks. The file is written beside the one the path
+// names and takes its place only once the document is whole.
 struct PdfWriter::Surface {
   static constexpr size_t kBlock = 64 * 1024;
 
   cairo_surface_t* surface = nullptr;
+  FileReplacement file;
   int fd = -1;
   int writeError = 0;  // errno of the first write that failed
   std::string pending;  // written by cairo, not yet into the file
 
   ~Surface() {
-    // Finishing an unfinished surface still writes into the file.
+    // Finishing an unfinished surface still writes into the file, which the
+    // replacement then removes: a document not ended replaces nothing.
     if (surface) cairo_surface_destroy(surface);
-    if (fd >= 0) {
-      Flush();
-      ::close(fd);
-    }
   }
   cairo_status_t Status() const { return cairo_surface_status(surface); }
 
@@ -81,9 +80,8 @@ struct PdfWriter::Surface {
     cairo_surface_finish(surface);
     const cairo_status_t status = Status();
     if (fd >= 0) Flush();
-    const int closed = fd >= 0 ? ::close(fd) : 0;
-    const int closeError = closed != 0 ? errno : 0;
     fd = -1;
+    const int closeError = file.Close();
     if (writeError) return ErrnoWords(writeError);
     if (status != CAIRO_STATUS_SUCCESS) return CairoText(status);
     if (closeError) return ErrnoWords(closeError);
@@ -209,7 +207,8 @@ PangoTextMeasurer& PdfWriter::PangoMeasurer() {
   if (!m_measurer) {
     // A PDF surface that writes nowhere lays text out with the same font
     // options, and a DC on it sizes fonts as the pages' DCs do.
-    static Surface nowhere{cairo_pdf_surface_create_for_stream(nullptr, nullptr, 1, 1), -1, 0, {}};
+    static Surface nowhere;
+    if (!nowhere.surface) nowhere.surface = cairo_pdf_surface_create_for_stream(nullptr, nullptr, 1, 1);
     m_scratch = std::make_unique<Page>(nowhere.surface, GetMetrics(), nullptr);
     m_measurer = std::make_unique<PangoTextMeasurer>(m_scratch->cairo, m_scratch->dc->GetPPI().y);
   }
@@ -220,8 +219,8 @@ TextMeasurer& PdfWriter::Measurer() {
   return PangoMeasurer();
 }
 
-bool PdfWriter::Fail(const std::wstring& what) {
-  m_error = what;
+bool PdfWriter::Fail(const wchar_t* what, const std::wstring& why) {
+  m_error = ReasonSentence(what + std::wstring(L" ") + WideFromPath(m_path), why);
   return false;
 }
 
@@ -232,13 +231,11 @@ bool PdfWriter::StartDoc(const std::wstring& documentName) {
   // A path that names a named pipe, a device or a folder is refused in words
   // without being opened: the open of a pipe would wait for a reader for good.
   std::wstring why;
-  surface->fd = CreateRegularFile(m_path, why);
-  if (surface->fd < 0) return Fail(L"Cannot create " + WideFromPath(m_path) + L": " + why);
+  if (!surface->file.Create(m_path, why)) return Fail(L"Cannot create", why);
+  surface->fd = surface->file.Descriptor();
   surface->surface =
       cairo_pdf_surface_create_for_stream(&Surface::Write, surface.get(), m_widthPoints, m_heightPoints);
-  if (surface->Status() != CAIRO_STATUS_SUCCESS) {
-    return Fail(L"Cannot create " + WideFromPath(m_path) + L": " + CairoText(surface->Status()));
-  }
+  if (surface->Status() != CAIRO_STATUS_SUCCESS) return Fail(L"Cannot create", CairoText(surface->Status()));
   if (!documentName.empty()) {
     cairo_pdf_surface_set_metadata(surface->surface, CAIRO_PDF_METADATA_TITLE,
                                    platform::ToUtf8(documentName).c_str());
@@ -248,7 +245,7 @@ bool PdfWriter::StartDoc(const std::wstring& documentName) {
 }
 
 bool PdfWriter::StartPage() {
-  if (!m_surface) return Fail(L"No document was started");
+  if (!m_surface) return Fail(L"Cannot write", L"no document was started");
   m_page = std::make_unique<Page>(m_surface->surface, GetMetrics(), &PangoMeasurer());
   return true;
 }
@@ -258,7 +255,7 @@ Canvas& PdfWriter::PageCanvas() {
 }
 
 bool PdfWriter::EndPage() {
-  if (!m_page) return Fail(L"No page was started");
+  if (!m_page) return Fail(L"Cannot write", L"no page was started");
   cairo_t* cairo = m_page->cairo;
   if (m_page->textCanvas) m_page->textCanvas->Flush();
   m_page->canvas.reset();
@@ -266,17 +263,22 @@ bool PdfWriter::EndPage() {
   cairo_show_page(cairo);
   cairo_status_t status = cairo_status(cairo);
   m_page.reset();
-  if (status != CAIRO_STATUS_SUCCESS) return Fail(CairoText(status));
+  if (status != CAIRO_STATUS_SUCCESS) {
+    // A write that failed says why in the system's words.
+    return Fail(L"Cannot write", m_surface->writeError ? ErrnoWords(m_surface->writeError) : CairoText(status));
+  }
   ++m_pages;
   return true;
 }
 
 bool PdfWriter::EndDoc() {
-  if (!m_surface) return Fail(L"No document was started");
+  if (!m_surface) return Fail(L"Cannot write", L"no document was started");
   m_page.reset();
-  const std::optional<std::wstring> failure = m_surface->Finish();
+  std::optional<std::wstring> failure = m_surface->Finish();
+  std::wstring why;
+  if (!failure && !m_surface->file.Commit(why)) failure = why;
   m_surface.reset();
-  if (failure) return Fail(L"Cannot write " + WideFromPath(m_path) + L": " + *failure);
+  if (failure) return Fail(L"Cannot write", *failure);
   return true;
 }
 
@@ -284,9 +286,8 @@ void PdfWriter::AbortDoc() {
   m_page.reset();
   if (!m_surface) return;
   m_surface->Finish();
+  m_surface->file.Discard();
   m_surface.reset();
-  std::error_code ignored;
-  std::filesystem::remove(m_path, ignored);
 }
 
 }  // namespace platform::gdi

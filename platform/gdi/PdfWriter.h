@@ -25,14 +25,19 @@ public:
   PdfWriter(const PdfWriter&) = delete;
   PdfWriter& operator=(const PdfWriter&) = delete;
 
+  // The pages go into a new file beside the one the path names, which takes
+  // its place when EndDoc succeeds: a document that fails or is aborted (or
+  // never ended) leaves the path's file as it was, and no other behind.
   // StartDoc fails when the file cannot be created; EndPage and EndDoc when
-  // cairo reports an error (a full disk). GetErrorText then says why.
+  // cairo reports an error (a full disk). GetErrorText then says why, in a
+  // sentence that names the path.
   bool StartDoc(const std::wstring& documentName) override;
   bool StartPage() override;
   Canvas& PageCanvas() override;
   bool EndPage() override;
   bool EndDoc() override;
-  // Closes the surface and removes the unfinished file.
+  // Closes the surface and removes the unfinished new file; the path keeps
+  // the file it had.
   void AbortDoc() override;
 
   // The metrics every page has.
@@ -49,7 +54,8 @@ private:
   struct Surface;
   struct Page;
 
-  bool Fail(const std::wstring& what);
+  // Sets the error text "<what> <path>: <why>." and returns false.
+  bool Fail(const wchar_t* what, const std::wstring& why);
   PangoTextMeasurer& PangoMeasurer();
 
   std::filesystem::path m_path;

@@ -16,6 +16,7 @@
 #include <wx/sizer.h>
 
 #include "platform/ModalDialogs.h"
+#include "platform/RegularFile.h"
 #include "platform/TextCodec.h"
 #include "platform/gdi/DeviceContext.h"
 
@@ -318,7 +319,7 @@ std::wstring PrinterFailureAdvice(const std::wstring& reason) {
   std::wstring text =
       L"The printer could not be reached. Check that it is switched on and connected, and that the "
       L"printing service (CUPS) is running; then print again.";
-  if (!reason.empty()) text += L"\n\nThe printing system reported: " + reason;
+  if (!reason.empty()) text += L"\n\n" + ReasonSentence(L"The printing system reported", reason);
   return text;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/MessageBox.h"
+#include "platform/ProcessHeap.h"
 #include "platform/TextCodec.h"
 #include "preview/CorvanPreviewApi.h"
 #include "preview/ReportGenerator.h"
@@ -17,6 +18,9 @@
 namespace {
 
 static_assert(std::endian::native == std::endian::little, "UTF-16 texts cross in native byte order");
+
+// Set as the library is loaded, for whatever program loads it.
+[[maybe_unused]] const bool kHeapKept = (platform::KeepFreedHeapForReuse(), true);
 
 std::wstring FromUtf16(const char16_t* text) {
   if (!text) return std::wstring();

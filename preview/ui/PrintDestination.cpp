@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "platform/MessageBox.h"
+#include "platform/RegularFile.h"
 #include "platform/TextCodec.h"
 #include "preview/ReportGenerator.h"
 #include "preview/ReportRendering.h"
@@ -24,9 +25,12 @@ bool PrintReportToFile(CReportGenerator& report, const std::filesystem::path& pa
   } catch (const std::exception& error) {
     reason = platform::FromUtf8(error.what());
   }
-  platform::ShowMessageBox(
-      L"The invoice could not be printed to " + platform::WideFromPath(path) + L":\n" + reason,
-      CReportGenerator::kMessageCaption, platform::MB_OK | platform::MB_ICONERROR);
+  // The writer's words name the file; other words get it named before them.
+  const std::wstring file = platform::WideFromPath(path);
+  const std::wstring text = reason.find(file) != std::wstring::npos
+                                ? CReportGenerator::kPrintFailedText + (L"\n" + reason)
+                                : L"The invoice could not be printed to " + file + L":\n" + platform::EndAsSentence(reason);
+  platform::ShowMessageBox(text, CReportGenerator::kMessageCaption, platform::MB_OK | platform::MB_ICONERROR);
   return false;
 }
 

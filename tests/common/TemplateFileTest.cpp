@@ -595,7 +595,7 @@ TEST(TemplateFileTest, ASavePastTheFileSizeLimitFailsInWordsAndKeepsTheFile) {
       std::_Exit(1);
     } catch (const TemplateFileError& e) {
       if (e.GetMessage() != L"Cannot write the file " + platform::WideFromPath(dir / "invoice.zlt") + L": " +
-                                 platform::FromUtf8(std::generic_category().message(EFBIG)))
+                                 platform::FromUtf8(std::generic_category().message(EFBIG)) + L".")
         std::_Exit(2);
     }
     TemplateFile read;

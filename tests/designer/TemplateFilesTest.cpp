@@ -45,9 +45,9 @@ TEST(TemplateFilesTest, AFileThatCannotBeOpenedOrSavedIsToldInOneMessage) {
 
   ASSERT_EQ(boxes.Shown().size(), 3u);
   EXPECT_EQ(boxes.Shown()[0].text, L"Cannot open the file " + missing + L": " +
-                                       platform::FromUtf8(std::generic_category().message(ENOENT)));
-  EXPECT_EQ(boxes.Shown()[1].text.rfind(L"Cannot write the file " + unwritable + L": ", 0), 0u)
-      << platform::ToUtf8(boxes.Shown()[1].text);
+                                       platform::FromUtf8(std::generic_category().message(ENOENT)) + L".");
+  EXPECT_EQ(boxes.Shown()[1].text, L"Cannot write the file " + unwritable + L": " +
+                                       platform::FromUtf8(std::generic_category().message(ENOENT)) + L".");
   EXPECT_EQ(boxes.Shown()[2].text.rfind(L"Cannot open " + platform::WideFromPath(broken) + L":\n", 0), 0u)
       << platform::ToUtf8(boxes.Shown()[2].text);
   for (const platform::ShownMessage& shown : boxes.Shown()) EXPECT_EQ(shown.caption, designer::kAppTitle);

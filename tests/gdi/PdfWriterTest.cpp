@@ -11,9 +11,11 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -26,6 +28,7 @@
 #include "NamedPipe.h"
 #include "TestEnvironment.h"
 #include "platform/RegularFile.h"
+#include "platform/TerminateSignals.h"
 #include "platform/TextCodec.h"
 
 using namespace platform::gdi;
@@ -169,12 +172,49 @@ TEST(PdfWriter, ShapesFromFarOffThePageAreDrawnWhereTheyLieOrNotAtAll) {
   }
 }
 
+// The bytes of a file; empty when it cannot be read.
+std::string Bytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The names in a folder, sorted.
+std::vector<std::string> Names(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A PDF of one page with the text on it, written whole: true when it was.
+bool WriteTextPdf(const std::filesystem::path& path, const std::wstring& text) {
+  PdfWriter pdf(path, 8.5, 11, 600);
+  if (!pdf.StartDoc(L"Text") || !pdf.StartPage()) return false;
+  pdf.PageCanvas().SelectFont(Font(-100));
+  Rect rect{600, 600, 6000, 1200};
+  pdf.PageCanvas().DrawText(text, rect, DT_LEFT);
+  return pdf.EndPage() && pdf.EndDoc();
+}
+
+std::string PdfText(const std::filesystem::path& path) {
+  return RunCommand("pdftotext '" + path.string() + "' - 2>&1");
+}
+
+mode_t Permissions(const std::filesystem::path& path) {
+  struct stat status {};
+  ::stat(path.c_str(), &status);
+  return status.st_mode & 0777;
+}
+
 TEST(PdfWriter, FolderThatDoesNotExistFailsTheStart) {
   corvane::test::TempDir dir;
-  PdfWriter pdf(dir / "no" / "such" / "folder.pdf", 8.5, 11);
+  const std::filesystem::path path = dir / "no" / "such" / "folder.pdf";
+  PdfWriter pdf(path, 8.5, 11);
   EXPECT_FALSE(pdf.StartDoc(L"x"));
-  EXPECT_NE(pdf.GetErrorText().find(L"folder.pdf"), std::wstring::npos);
+  EXPECT_EQ(pdf.GetErrorText(),
+            L"Cannot create " + platform::WideFromPath(path) + L": " + platform::ErrnoWords(ENOENT) + L".");
   EXPECT_FALSE(pdf.StartPage());
+  EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{}) << "something was made";
 }
 
 // A path that names a folder, a named pipe, a device or a socket is refused
@@ -212,6 +252,8 @@ TEST(PdfWriter, APathThatIsNoRegularFileIsRefusedInWordsUnopened) {
   ::close(listening);
   EXPECT_FALSE(pipe.WasOpened()) << "the named pipe was opened";
   EXPECT_TRUE(std::filesystem::is_directory(dir / "folder.pdf"));
+  EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"folder.pdf", "pipe.pdf", "socket.pdf"}))
+      << "something was left beside them";
 
   const std::filesystem::path old = dir / "old.pdf";
   std::ofstream(old) << std::string(1 << 20, 'x');
@@ -225,59 +267,116 @@ TEST(PdfWriter, APathThatIsNoRegularFileIsRefusedInWordsUnopened) {
   EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
 }
 
-// The process may write no more than a few bytes into a file, as on a disk
-// that is full; SIGXFSZ is ignored so that a write past the limit fails
-// with EFBIG instead of ending the process. Both are put back after.
-class FileSizeLimit {
-public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &m_old);
-    m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = m_old;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
+// The pages go into a new file beside the earlier one, which stays as it was
+// until the document is whole; the new file then takes its place, with the
+// earlier file's permissions, and nothing is left beside it. A file where
+// there was none gets the permissions of any new file. A symbolic link keeps
+// leading to its file, which is replaced; a link that leads nowhere yet gets
+// its file made.
+TEST(PdfWriter, AWholeDocumentReplacesTheEarlierFileOnlyAtItsEnd) {
+  corvane::test::TempDir dir;
+  const auto path = dir / "invoice.pdf";
+  ASSERT_TRUE(WriteTextPdf(path, L"Earlier"));
+  std::filesystem::permissions(path, std::filesystem::perms(0640));
+  const std::string earlier = Bytes(path);
+  {
+    PdfWriter pdf(path, 8.5, 11, 600);
+    ASSERT_TRUE(pdf.StartDoc(L"Later"));
+    for (int page = 0; page < 2; ++page) {
+      ASSERT_TRUE(pdf.StartPage());
+      pdf.PageCanvas().SelectFont(Font(-100));
+      Rect rect{600, 600, 6000, 1200};
+      pdf.PageCanvas().DrawText(L"Later", rect, DT_LEFT);
+      ASSERT_TRUE(pdf.EndPage());
+      EXPECT_EQ(Bytes(path), earlier) << "the earlier file changed before the document was whole";
+      EXPECT_EQ(Names(dir.Path()).size(), 2u) << "the new file is not beside the earlier one";
+    }
+    ASSERT_TRUE(pdf.EndDoc());
   }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &m_old);
-    std::signal(SIGXFSZ, m_oldHandler);
-  }
+  EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"invoice.pdf"});
+  EXPECT_NE(PdfText(path).find("Later"), std::string::npos) << PdfText(path);
+  EXPECT_NE(RunCommand("pdfinfo '" + path.string() + "' 2>&1").find("Pages:           2"), std::string::npos);
+  EXPECT_EQ(Permissions(path), 0640u);
 
-private:
-  rlimit m_old{};
-  void (*m_oldHandler)(int) = SIG_DFL;
-};
+  const mode_t oldMask = ::umask(022);
+  const bool written = WriteTextPdf(dir / "new.pdf", L"New");
+  ::umask(oldMask);
+  ASSERT_TRUE(written);
+  EXPECT_EQ(Permissions(dir / "new.pdf"), 0644u);
+
+  std::filesystem::create_directory(dir / "real");
+  ASSERT_TRUE(WriteTextPdf(dir / "real" / "target.pdf", L"Earlier"));
+  std::filesystem::create_symlink("real/target.pdf", dir / "link.pdf");
+  std::filesystem::create_symlink("real/made.pdf", dir / "dangling.pdf");
+  ASSERT_TRUE(WriteTextPdf(dir / "link.pdf", L"Through the link"));
+  ASSERT_TRUE(WriteTextPdf(dir / "dangling.pdf", L"Made through the link"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.pdf"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "dangling.pdf"));
+  EXPECT_NE(PdfText(dir / "real" / "target.pdf").find("Through the link"), std::string::npos);
+  EXPECT_NE(PdfText(dir / "real" / "made.pdf").find("Made through the link"), std::string::npos);
+  EXPECT_EQ(Names(dir / "real"), (std::vector<std::string>{"made.pdf", "target.pdf"}));
+}
 
 // What cairo writes is gathered before it reaches the file: a file that
-// cannot take it all fails the document in the system's words, whether the
-// bytes run out at the end or in the middle of many pages.
-TEST(PdfWriter, AFileThatCannotTakeTheBytesFailsTheDocumentInWords) {
+// cannot take it all (here a file-size limit, a shell's `ulimit -f`; a full
+// disk fails alike) fails the document in the system's words, said at the
+// end of the page whose bytes did not fit or, for bytes that go at the end,
+// by EndDoc, and nothing after that passes for written. The file the path
+// named stays byte for byte as it was, with nothing left beside it, whether
+// the document is then ended, aborted or left. In a process of its own,
+// whose writes past the limit fail instead of ending it.
+TEST(PdfWriter, AFileThatCannotTakeTheBytesFailsInWordsAndKeepsTheEarlierFile) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  enum class Then { End, Abort, Leave };
   struct Case {
     rlim_t limit;
     int pages;
+    Then then;
   };
-  for (const Case c : {Case{1000, 1}, Case{20000, 400}}) {
-    SCOPED_TRACE(std::to_string(c.pages) + " pages into " + std::to_string(c.limit) + " bytes");
-    corvane::test::TempDir dir;
-    const auto path = dir / "full.pdf";
-    bool ended = true;
-    std::wstring error;
-    {
-      FileSizeLimit limit(c.limit);
-      PdfWriter pdf(path, 8.5, 11, 600);
-      ASSERT_TRUE(pdf.StartDoc(L"Full"));
-      for (int page = 0; page < c.pages; ++page) {
-        if (!pdf.StartPage()) break;
-        pdf.PageCanvas().SelectFont(Font(-100));
-        Rect rect{600, 600, 6000, 1200};
-        pdf.PageCanvas().DrawText(L"Line of page " + std::to_wstring(page), rect, DT_LEFT);
-        if (!pdf.EndPage()) break;
+  for (const Case c : {Case{1000, 1, Then::End}, Case{20000, 400, Then::End}, Case{20000, 400, Then::Abort},
+                       Case{20000, 400, Then::Leave}}) {
+    SCOPED_TRACE(std::to_string(c.pages) + " pages into " + std::to_string(c.limit) + " bytes, then " +
+                 std::to_string(static_cast<int>(c.then)));
+    const auto printUnderLimit = [c] {
+      const auto fail = [](int code, const std::string& why) {
+        std::fprintf(stderr, "%s\n", why.c_str());
+        std::_Exit(code);
+      };
+      platform::FailWritesPastFileSizeLimit();
+      corvane::test::TempDir dir;
+      const auto path = dir / "invoice.pdf";
+      if (!WriteTextPdf(path, L"Earlier")) fail(2, "the earlier file was not written");
+      const std::string earlier = Bytes(path);
+      rlimit limit{};
+      getrlimit(RLIMIT_FSIZE, &limit);
+      limit.rlim_cur = c.limit;
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) fail(3, "no file-size limit");
+      std::wstring error;
+      {
+        PdfWriter pdf(path, 8.5, 11, 600);
+        if (!pdf.StartDoc(L"Full")) fail(4, "the document did not start");
+        int failedPage = 0;
+        for (int page = 1; page <= c.pages && failedPage == 0; ++page) {
+          if (!pdf.StartPage()) fail(5, "a page did not start");
+          pdf.PageCanvas().SelectFont(Font(-100));
+          Rect rect{600, 600, 6000, 1200};
+          pdf.PageCanvas().DrawText(L"Line of page " + std::to_wstring(page), rect, DT_LEFT);
+          if (!pdf.EndPage()) failedPage = page;
+        }
+        if (c.pages > 1 && failedPage == 0) fail(6, "every page passed for written");
+        if (c.pages == 1 && failedPage != 0) fail(7, "the page's bytes went before the end");
+        if (c.then == Then::End && pdf.EndDoc()) fail(8, "the document passed for written");
+        if (c.then == Then::Abort) pdf.AbortDoc();
+        error = pdf.GetErrorText();
       }
-      ended = pdf.EndDoc();
-      error = pdf.GetErrorText();
-    }
-    EXPECT_FALSE(ended);
-    EXPECT_EQ(error, L"Cannot write " + platform::WideFromPath(path) + L": " + platform::ErrnoWords(EFBIG));
-    EXPECT_LE(std::filesystem::file_size(path), c.limit);
+      const std::wstring words =
+          L"Cannot write " + platform::WideFromPath(path) + L": " + platform::ErrnoWords(EFBIG) + L".";
+      if (error != words) fail(9, "said: " + platform::ToUtf8(error));
+      if (Bytes(path) != earlier) fail(10, "the earlier file changed");
+      if (Names(dir.Path()) != std::vector<std::string>{"invoice.pdf"}) fail(11, "a file was left beside it");
+      std::_Exit(0);
+    };
+    EXPECT_EXIT(printUnderLimit(), ::testing::ExitedWithCode(0), "");
   }
 }
 
@@ -288,6 +387,7 @@ TEST(PdfWriter, AbortRemovesTheFile) {
   ASSERT_TRUE(pdf.StartPage());
   pdf.AbortDoc();
   EXPECT_FALSE(std::filesystem::exists(dir / "aborted.pdf"));
+  EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{});
 }
 
 }  // namespace

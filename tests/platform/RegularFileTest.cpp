@@ -69,4 +69,21 @@ TEST(RegularFileTest, RefusesWhatIsNoRegularFileInWords) {
   EXPECT_NE(why, L"");
 }
 
+// A refusal that ends with the system's words ends as a sentence, with one
+// full stop, whether those words end with one or not.
+TEST(RegularFileTest, AReasonEndsTheSentenceWithOneFullStop) {
+  struct Case {
+    std::wstring why;
+    std::wstring sentence;
+  };
+  const Case cases[] = {
+      {L"No such file or directory", L"Cannot open x: No such file or directory."},
+      {L"it is a folder, not a file.", L"Cannot open x: it is a folder, not a file."},
+      {L"is it there?", L"Cannot open x: is it there?"},
+      {L"error while writing to output stream\n", L"Cannot open x: error while writing to output stream."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::ReasonSentence(L"Cannot open x", c.why), c.sentence);
+  EXPECT_EQ(platform::EndAsSentence(L"The file could not be written"), L"The file could not be written.");
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 
 #include "Locales.h"
@@ -12,6 +13,7 @@
 #include "PreviewLibFixtures.h"
 #include "TestEnvironment.h"
 #include "platform/MessageBox.h"
+#include "platform/RegularFile.h"
 #include "platform/TextCodec.h"
 #include "preview/ui/CCorvanPreviewApp.h"
 #include "preview/ui/PrintDestination.h"
@@ -169,8 +171,8 @@ TEST_F(PreviewExports, AFileThatCannotBeWrittenIsReportedNotThrown) {
   const FieldMap data = corvane::test::InvoiceData();
   EXPECT_EQ(Print(m_template, &data), 0);
   ASSERT_EQ(m_boxes.Shown().size(), 1u);
-  EXPECT_EQ(m_boxes.Shown()[0].text.rfind(L"The invoice could not be printed to " + m_pdf.wstring(), 0), 0u)
-      << m_boxes.Shown()[0].text;
+  EXPECT_EQ(m_boxes.Shown()[0].text, L"The invoice could not be printed.\nCannot create " + m_pdf.wstring() + L": " +
+                                         platform::ErrnoWords(ENOENT) + L".");
   EXPECT_FALSE(std::filesystem::exists(m_pdf));
 }
 
@@ -196,8 +198,7 @@ TEST_F(PreviewExports, APrintToFilePathThatIsNoFileIsRefusedInWordsUnopened) {
     EXPECT_EQ(Print(m_template, &data), 0);
     ASSERT_EQ(boxes.Shown().size(), 1u);
     const std::wstring path = platform::WideFromPath(test.path);
-    EXPECT_EQ(boxes.Shown()[0].text,
-              L"The invoice could not be printed to " + path + L":\nCannot create " + path + L": " + test.words);
+    EXPECT_EQ(boxes.Shown()[0].text, L"The invoice could not be printed.\nCannot create " + path + L": " + test.words);
     EXPECT_EQ(boxes.Shown()[0].caption, L"Corvane Preview");
   }
   EXPECT_FALSE(pipe.WasOpened()) << "the named pipe was opened";

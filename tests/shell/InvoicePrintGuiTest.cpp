@@ -214,8 +214,8 @@ protected:
     EXPECT_FALSE(pipe.WasOpened()) << "the named pipe was opened";
     const std::string path = pipe.Path().string();
     const std::string refusal = pipedTemplate ? "Cannot open the file " + path + ": it is a named pipe, not a file."
-                                              : "The invoice could not be printed to " + path + ":\nCannot create " +
-                                                    path + ": it is a named pipe, not a file.";
+                                              : "The invoice could not be printed.\nCannot create " + path +
+                                                    ": it is a named pipe, not a file.";
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].text, refusal);
     EXPECT_EQ(boxes.Shown()[0].caption, "Corvane Preview");

@@ -7,7 +7,11 @@
 // for writing, always succeeds at once instead of waiting for the other
 // end. Should code under test open it all the same, it does not hang there:
 // the pipe then lets go of its own writing end, so that a reader comes to
-// the end of the data, and takes in whatever a writer sends.
+// the end of the data, and takes in whatever a writer sends. A reader that
+// opens it after that, which would wait for a writer for good, is let through
+// within a moment by a writing end opened and closed again, and comes to the
+// end of the data at once: code that opens the pipe again fails its test
+// there and then instead of hanging until the test's time runs out.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -74,13 +78,29 @@ private:
     }
   }
 
+  // Once the pipe was opened, how often a reader that waits in its open is let through.
+  static constexpr int kReleaseMilliseconds = 10;
+
   // Until the object goes: lets an opener of the pipe go on (above).
   void Serve() {
     std::array<pollfd, 3> waits{{{m_stop, POLLIN, 0}, {m_watch, POLLIN, 0}, {m_reader, POLLIN, 0}}};
     for (;;) {
-      if (::poll(waits.data(), waits.size(), -1) < 0) {
+      bool opened = false;
+      {
+        std::lock_guard lock(m_mutex);
+        opened = m_opened;
+      }
+      const int ready = ::poll(waits.data(), waits.size(), opened ? kReleaseMilliseconds : -1);
+      if (ready < 0) {
         if (errno == EINTR) continue;
         return;
+      }
+      if (ready == 0) {
+        // A blocking open for reading returns as soon as any writing end
+        // opens, and then reads the end of the data, no writer being left.
+        const int writer = ::open(m_path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (writer >= 0) ::close(writer);
+        continue;
       }
       if (waits[0].revents) return;
       if (waits[1].revents) {
