@@ -38,6 +38,8 @@
 //   preview_render [line count] [repetitions] [folder to keep the PDFs in] [case]
 //
 // where case, to run one alone (for a profiler), is invoice, paged or small.
+// The process keeps the memory it frees for its next run, as Corvane, the
+// designer and the preview library do (GLIBC_TUNABLES still sets it).
 
 #include <algorithm>
 #include <chrono>
@@ -59,6 +61,7 @@
 
 #include "common/TemplateFile.h"
 #include "platform/OleDateTime.h"
+#include "platform/ProcessHeap.h"
 #include "platform/gdi/PdfWriter.h"
 #include "preview/DrawGrid.h"
 #include "preview/InvoiceDoc.h"
@@ -561,6 +564,9 @@ void Print(const std::string& road, const Times& times) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The heap is kept between prints as the programs and the library keep it,
+  // for the engine and its floors alike.
+  platform::KeepFreedHeapForReuse();
   const int lines = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
   const int repetitions = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
   const bool keep = argc > 3 && argv[3][0] != '\0';

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "common/TemplateFile.h"
+#include "platform/ProcessHeap.h"
 #include "common/UnitConversions.h"
 
 namespace {
@@ -55,6 +56,8 @@ TemplateItem MakeItem(int index) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The heap kept between reads, as the designer keeps it.
+  platform::KeepFreedHeapForReuse();
   const int itemCount = argc > 1 ? std::atoi(argv[1]) : 10000;
   const int repetitions = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
   const std::filesystem::path path =
