@@ -1,7 +1,6 @@
 #include "designer/CMainFrame.h"
 
 #include <wx/artprov.h>
-#include <wx/display.h>
 #include <wx/aui/framemanager.h>
 #include <wx/aui/floatpane.h>
 #include <wx/weakref.h>
@@ -385,11 +384,10 @@ void CMainFrame::FitFloatingToolBox(wxAuiFloatingFrame* floating) {
   CGfxOutBarCtrl* outBar = m_toolBox->GetOutBar();
   const int more = outBar->GetLayout().GetHeightShowingEveryItem() - outBar->GetClientSize().y;
   if (more <= 0) return;
-  const wxRect screen = wxDisplay(floating).GetClientArea();
-  wxRect rect = floating->GetRect();
-  rect.height = std::min(rect.height + more, screen.height);
-  if (rect.GetBottom() > screen.GetBottom()) rect.y = std::max(screen.y, screen.GetBottom() + 1 - rect.height);
-  floating->SetSize(rect);
+  floating->SetSize(floating->GetSize() + wxSize(0, more));
+  // A drag that floated it goes on moving it; the drag's end keeps it on the
+  // screen then.
+  BarDockingManager::KeepOnScreen(floating);
 }
 
 void CMainFrame::PinBar(CPinDockBar* bar) {

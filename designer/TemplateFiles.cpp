@@ -29,12 +29,30 @@ std::wstring FailureText(const wchar_t* action, const std::wstring& path, const 
 }
 
 // The file's whole path, so that a file named from another folder (the
-// command line's relative name) is one entry of the recent-file list.
+// command line's relative name) is one entry of the recent-file list. A link
+// stays as named: the title shows the name the file was opened by, and a
+// save writes through the link to the file it names.
 std::wstring WholePath(const std::wstring& path) {
   if (path.empty()) return path;
   std::error_code ignored;
   const std::filesystem::path whole = std::filesystem::absolute(platform::PathFromWide(path), ignored);
   return whole.empty() ? path : platform::WideFromPath(whole.lexically_normal());
+}
+
+// The file a path names, every link on the way followed: a file opened
+// through links (to it or to a folder above it) is one entry of the
+// recent-file list, under its own path.
+std::wstring RealPath(const std::wstring& path) {
+  std::error_code ignored;
+  const std::filesystem::path real = std::filesystem::weakly_canonical(platform::PathFromWide(path), ignored);
+  return real.empty() ? path : platform::WideFromPath(real);
+}
+
+// The entries of the list that name the file at that real path.
+void RemoveFile(std::vector<std::wstring>& files, const std::wstring& real) {
+  files.erase(std::remove_if(files.begin(), files.end(),
+                             [&](const std::wstring& file) { return file == real || RealPath(file) == real; }),
+              files.end());
 }
 
 }  // namespace
@@ -165,19 +183,20 @@ void TemplateFiles::WriteRecent(const std::vector<std::wstring>& files) const {
 }
 
 void TemplateFiles::AddRecent(const std::wstring& path) {
+  const std::wstring real = RealPath(path);
   std::vector<std::wstring> files = RecentFiles();
-  files.erase(std::remove(files.begin(), files.end(), path), files.end());
-  files.insert(files.begin(), path);
+  RemoveFile(files, real);
+  files.insert(files.begin(), real);
   if (files.size() > kRecentFileCount) files.resize(kRecentFileCount);
   WriteRecent(files);
 }
 
 void TemplateFiles::RemoveRecent(const std::wstring& path) {
   std::vector<std::wstring> files = RecentFiles();
-  const auto end = std::remove(files.begin(), files.end(), path);
-  if (end == files.end()) return;
-  files.erase(end, files.end());
-  WriteRecent(files);
+  const size_t count = files.size();
+  files.erase(std::remove(files.begin(), files.end(), path), files.end());
+  RemoveFile(files, RealPath(path));
+  if (files.size() != count) WriteRecent(files);
 }
 
 bool TemplateFiles::OpenRecent(size_t index) {

@@ -61,7 +61,8 @@ public:
   // template has changes that are not saved.
   std::wstring GetCaption() const;
 
-  // Most recent first, at most kRecentFileCount, read from the profile.
+  // Most recent first, at most kRecentFileCount, read from the profile; a
+  // file is kept once, by its path with every link followed.
   std::vector<std::wstring> RecentFiles() const;
   // Opens the recent file at that index; a file that fails to open leaves the list.
   bool OpenRecent(size_t index);

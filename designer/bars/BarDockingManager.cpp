@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include <wx/display.h>
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
@@ -118,6 +119,18 @@ void BarDockingManager::FinishMove(wxWindow* pane) {
     return;
   }
   OnFloatingPaneMoved(pane, wxNORTH);
+  // Not docked: the frame stays where the whole of it shows.
+  if (const wxAuiPaneInfo& now = GetPane(pane); now.IsOk() && now.IsFloating() && now.frame) KeepOnScreen(now.frame);
+}
+
+void BarDockingManager::KeepOnScreen(wxTopLevelWindow* frame) {
+  const wxRect area = wxDisplay(frame).GetClientArea();
+  const wxRect now = frame->GetRect();
+  const platform::gdi::Rect kept =
+      KeptOnScreen(platform::gdi::Rect{now.x, now.y, now.GetRight() + 1, now.GetBottom() + 1},
+                   platform::gdi::Rect{area.x, area.y, area.GetRight() + 1, area.GetBottom() + 1});
+  const wxRect rect(kept.left, kept.top, kept.Width(), kept.Height());
+  if (rect != now) frame->SetSize(rect);
 }
 
 void BarDockingManager::SetPaneDepth(wxWindow* pane, int depth) {

@@ -36,6 +36,11 @@ public:
   // above, and a click on the main window then buried the bar.
   wxAuiFloatingFrame* CreateFloatingFrame(wxWindow* parent, const wxAuiPaneInfo& pane) override;
 
+  // Moves a floating frame into the work area of the screen it is on, cut
+  // to that area when larger. A drag that ends with a bar's frame partly off
+  // the screen ends with it here.
+  static void KeepOnScreen(wxTopLevelWindow* frame);
+
 private:
   // Follows the moves and sizes of a bar's floating frame (once per frame).
   void FollowFloatingFrame(wxWindow* pane, wxAuiFloatingFrame* frame);

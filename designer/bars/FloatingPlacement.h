@@ -32,4 +32,9 @@ private:
   bool m_placed = false;
 };
 
+// A floating frame's rectangle moved (and, larger than the screen's work
+// area, cut) so that it lies inside that area, as near to where it was as
+// it can be.
+platform::gdi::Rect KeptOnScreen(const platform::gdi::Rect& frame, const platform::gdi::Rect& screen);
+
 }  // namespace designer

@@ -179,11 +179,22 @@ void CPropTreeWnd::PlaceEditor() {
   if (m_browse && m_browse->IsShown()) m_browse->SetSize(rect.GetRight() - 20, rect.y, 21, rect.height);
 }
 
+std::wstring CPropTreeWnd::TextTooLongMessage(size_t characters) {
+  return L"This text has " + std::to_wstring(characters) + L" characters, more than can be edited here (at most " +
+         std::to_wstring(kLongestEditText) + L"). It is kept as it is.";
+}
+
 void CPropTreeWnd::ActivateItem(CPropTreeItem* item) {
   if (!item || !item->IsEditable() || m_tree.IsInputDisabled()) return;
   if (m_active && m_active != item) CommitActive();
   // That commit may have refilled the tree.
   if (!m_tree.HasItem(item)) return;
+  if (auto* edit = dynamic_cast<CPropTreeItemEdit*>(item); edit && edit->GetText().size() > kLongestEditText) {
+    // The box would take none of it and show itself empty, and what is
+    // typed there would replace the whole text.
+    m_tree.ReportRefusal(TextTooLongMessage(edit->GetText().size()));
+    return;
+  }
   m_tree.EnsureVisible(item);
   m_list->UpdateScrollRange();
   m_list->Refresh();
@@ -379,7 +390,7 @@ void CPropTreeWnd::CommitActive() {
   ++m_activation;
   if (item->IsActivated()) {
     if (auto* edit = dynamic_cast<CPropTreeItemEdit*>(item); edit && m_edit) {
-      // A text longer than the box holds keeps its whole self unless the
+      // The item's text stays as it is (character for character) unless the
       // user changed what the box showed of it.
       if (m_edit->GetValue() != m_editShown) edit->SetText(m_edit->GetValue().ToStdWstring());
     } else if (auto* combo = dynamic_cast<CPropTreeItemCombo*>(item); combo && m_combo) {

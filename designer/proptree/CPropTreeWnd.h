@@ -43,6 +43,9 @@ public:
   // box holds whatever the characters (it holds 65,534 bytes of UTF-8, up
   // to four a character).
   static constexpr size_t kLongestEditText = 65534 / 4;
+  // Said instead of opening the text box for a text of more characters than
+  // it takes (one written by another program); the text stays as it is.
+  static std::wstring TextTooLongMessage(size_t characters);
 
   // The tree is not owned; it outlives the window. Its style becomes the
   // given one: the property bar's tree notifies its owner.

@@ -545,12 +545,25 @@ void DiagramEditorCore::Draw(Canvas& dc, const Rect& paper, const Rect* visible)
   if (m_panning) DrawPanning(dc);
 }
 
-void DiagramEditorCore::DrawBackground(Canvas& dc, const Rect& paper) {
+namespace {
+
+// Fills a rectangle, edges included, leaving the canvas's pen and brush as they were.
+void Fill(Canvas& dc, const Rect& rect, platform::gdi::COLORREF color) {
   const Pen oldPen = dc.SelectPen(Pen::Null());
-  const Brush oldBrush = dc.SelectBrush(Brush::Solid(backgroundColor));
-  dc.Rectangle(paper);
+  const Brush oldBrush = dc.SelectBrush(Brush::Solid(color));
+  dc.Rectangle(rect);
   dc.SelectPen(oldPen);
   dc.SelectBrush(oldBrush);
+}
+
+}  // namespace
+
+void DiagramEditorCore::EraseBackground(Canvas& dc, const Rect& client) {
+  Fill(dc, client, surroundColor);
+}
+
+void DiagramEditorCore::DrawBackground(Canvas& dc, const Rect& paper) {
+  Fill(dc, paper, backgroundColor);
 }
 
 void DiagramEditorCore::DrawGrid(Canvas& dc, const Rect& paper) {

@@ -163,6 +163,9 @@ public:
   // the surface being repainted, entities whose ink lies outside it are
   // passed over.
   platform::gdi::Rect GetPaperOnSurface() const { return View().GetPaperOnSurface(); }
+  // The window's client area in the surround colour, before the paper is
+  // drawn over it.
+  void EraseBackground(platform::gdi::Canvas& dc, const platform::gdi::Rect& client);
   virtual void Draw(platform::gdi::Canvas& dc, const platform::gdi::Rect& paper,
                     const platform::gdi::Rect* visible = nullptr);
   virtual void DrawBackground(platform::gdi::Canvas& dc, const platform::gdi::Rect& paper);

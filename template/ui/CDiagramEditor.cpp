@@ -158,15 +158,7 @@ void CDiagramEditor::OnPaint(wxPaintEvent&) {
   wxAutoBufferedPaintDC paintDc(this);
   const wxSize client = GetClientSize();
   const DiagramViewport& view = m_core.View();
-  // The surround first, in client coordinates.
   paintDc.SetDeviceOrigin(0, 0);
-  paintDc.SetPen(*wxTRANSPARENT_PEN);
-  const COLORREF surround = m_core.surroundColor;
-  paintDc.SetBrush(wxBrush(wxColour(platform::gdi::GetRValue(surround), platform::gdi::GetGValue(surround),
-                                    platform::gdi::GetBValue(surround))));
-  paintDc.DrawRectangle(0, 0, client.x, client.y);
-  // Then the paper and everything on it, on the surface shifted by the scroll positions.
-  paintDc.SetDeviceOrigin(-view.GetHScroll(), -view.GetVScroll());
   if (!m_measurer) {
     // The window draws in logical pixels; a scaled screen (GDK_SCALE) reports
     // its device pixels per inch, which would size fonts too small.
@@ -179,6 +171,10 @@ void CDiagramEditor::OnPaint(wxPaintEvent&) {
   metrics.width = client.x;
   metrics.height = client.y;
   platform::gdi::DeviceContext dc(paintDc, metrics, *m_measurer);
+  // The surround first, in client coordinates; then the paper and everything
+  // on it, on the surface shifted by the scroll positions.
+  EraseBackground(dc, platform::gdi::Rect{0, 0, client.x, client.y});
+  paintDc.SetDeviceOrigin(-view.GetHScroll(), -view.GetVScroll());
   // Only what the damaged rectangle shows is drawn.
   const wxRect damaged = GetUpdateRegion().GetBox();
   const platform::gdi::Rect visible =
@@ -191,6 +187,7 @@ void CDiagramEditor::OnPaint(wxPaintEvent&) {
     // Where the keys are: a frame along the canvas's edges, over the paper
     // and the surround alike.
     paintDc.SetDeviceOrigin(0, 0);
+    const COLORREF surround = m_core.surroundColor;
     paintDc.SetPen(wxPen(FocusFrameColour(wxColour(platform::gdi::GetRValue(surround), platform::gdi::GetGValue(surround),
                                                    platform::gdi::GetBValue(surround))),
                          kFocusFrameWidth));
@@ -202,6 +199,10 @@ void CDiagramEditor::OnPaint(wxPaintEvent&) {
 
 // Each hands on to the core's own step; the core's calls of its steps come
 // back here through EditorCore.
+void CDiagramEditor::EraseBackground(platform::gdi::Canvas& dc, const platform::gdi::Rect& client) {
+  m_core.EraseBackground(dc, client);
+}
+
 void CDiagramEditor::Draw(platform::gdi::Canvas& dc, const platform::gdi::Rect& paper,
                           const platform::gdi::Rect* visible) {
   m_core.DiagramEditorCore::Draw(dc, paper, visible);
@@ -272,18 +273,35 @@ bool CDiagramEditor::FromString(const std::wstring& record) {
 
 void CDiagramEditor::OnSizeEvent(wxSizeEvent& event) {
   const wxSize client = GetClientSize();
-  m_core.SetClientSize(Size{client.x, client.y});
-  SetupScrollbars();
-  Refresh(false);
+  OnSize(client.x, client.y);
   event.Skip();
 }
 
+void CDiagramEditor::OnSize(int32_t width, int32_t height) {
+  m_core.SetClientSize(Size{width, height});
+  SetupScrollbars();
+  Refresh(false);
+}
+
 void CDiagramEditor::OnScrollEvent(wxScrollWinEvent& event) {
+  const DiagramScrollRequest request = RequestOf(event.GetEventType());
+  if (event.GetOrientation() == wxHORIZONTAL) OnHScroll(request, event.GetPosition());
+  else OnVScroll(request, event.GetPosition());
+}
+
+void CDiagramEditor::OnHScroll(DiagramScrollRequest request, int32_t position) {
+  ApplyScrollRequest(true, request, position);
+}
+
+void CDiagramEditor::OnVScroll(DiagramScrollRequest request, int32_t position) {
+  ApplyScrollRequest(false, request, position);
+}
+
+void CDiagramEditor::ApplyScrollRequest(bool horizontal, DiagramScrollRequest request, int32_t position) {
   const DiagramViewport& view = m_core.View();
-  const bool horizontal = event.GetOrientation() == wxHORIZONTAL;
   const DiagramScrollBar bar = horizontal ? view.GetHorizontalBar() : view.GetVerticalBar();
-  const int32_t position = horizontal ? view.GetHScroll() : view.GetVScroll();
-  const int32_t next = DiagramViewport::ScrollTo(bar, position, RequestOf(event.GetEventType()), event.GetPosition());
+  const int32_t now = horizontal ? view.GetHScroll() : view.GetVScroll();
+  const int32_t next = DiagramViewport::ScrollTo(bar, now, request, position);
   if (horizontal) SetHScroll(next);
   else SetVScroll(next);
   Redraw();
@@ -335,25 +353,25 @@ void CDiagramEditor::OnLButtonDown(bool control, Point point) {
   SetFocus();
   if (!HasCapture()) CaptureMouse();
   AfterMouse(m_core.OnLButtonDown(point, control, Now()));
-  UpdateCursor(point);
+  OnSetCursor(point);
 }
 
 void CDiagramEditor::OnLButtonUp(bool control, Point point) {
   if (HasCapture()) ReleaseMouse();
   const DiagramMouseResult result = m_core.OnLButtonUp(point, control, Now());
   AfterMouse(result);
-  UpdateCursor(point);
+  OnSetCursor(point);
 }
 
 void CDiagramEditor::OnMouseMove(Point point) {
   AfterMouse(m_core.OnMouseMove(point, Now()));
-  UpdateCursor(point);
+  OnSetCursor(point);
 }
 
 void CDiagramEditor::OnRButtonDown(Point point) {
   if (m_core.IsPanning()) m_panTimer.Stop();
   AfterMouse(m_core.OnRButtonDown(point));
-  UpdateCursor(point);
+  OnSetCursor(point);
 }
 
 void CDiagramEditor::OnLButtonDblClk(Point) {
@@ -365,7 +383,7 @@ void CDiagramEditor::OnMButtonDown(Point point) {
   if (!m_core.StartPanning(point)) return;
   if (wasPanning) m_panTimer.Stop();
   else m_panTimer.Start(10, wxTIMER_ONE_SHOT);
-  UpdateCursor(point);
+  OnSetCursor(point);
   Redraw();
 }
 
@@ -376,7 +394,7 @@ void CDiagramEditor::OnPanTimer(wxTimerEvent&) {
     SetHScroll(m_core.View().GetHScroll());
     SetVScroll(m_core.View().GetVScroll());
   }
-  UpdateCursor(mouse);
+  OnSetCursor(mouse);
   Redraw();
   m_panTimer.Start(10, wxTIMER_ONE_SHOT);
 }
@@ -403,15 +421,20 @@ void CDiagramEditor::OnCaptureLost(wxMouseCaptureLostEvent&) {
   AfterMouse(m_core.OnLButtonUp(mouse, false, Now()));
 }
 
-void CDiagramEditor::UpdateCursor(Point point) {
-  SetCursor(CursorFor(GetCursor(point)));
+bool CDiagramEditor::OnSetCursor(Point point) {
+  const EditorCursor cursor = GetCursor(point);
+  SetCursor(CursorFor(cursor));
+  return cursor != EditorCursor::Default;
 }
 
 void CDiagramEditor::OnWheelEvent(wxMouseEvent& event) {
+  OnMouseWheel(event.ControlDown(), event.GetWheelRotation(), ToPoint(event.GetPosition()));
+}
+
+void CDiagramEditor::OnMouseWheel(bool control, int32_t distance, Point) {
   DiagramViewport& view = m_core.View();
-  const int32_t distance = event.GetWheelRotation();
   // Control with the wheel zooms whatever the wheel mode.
-  if (m_core.wheelMode == 1 || event.ControlDown()) {
+  if (m_core.wheelMode == 1 || control) {
     SetZoom(distance < 0 ? view.GetZoom() + view.GetZoomStep() : view.GetZoom() - view.GetZoomStep());
     return;
   }

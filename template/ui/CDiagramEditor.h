@@ -7,7 +7,9 @@
 // band, the panning ring and the markers are drawn in the same paint pass as
 // the paper.
 //
-// The handlers are virtual so that CReportEditor adds its announcements.
+// The toolkit's events reach the editor's virtual handlers (OnSize,
+// OnHScroll, OnVScroll, OnSetCursor, the mouse's), which a subclass
+// overrides: CReportEditor adds its announcements there.
 
 #include <cstdint>
 #include <functional>
@@ -80,12 +82,12 @@ public:
   virtual void New();
 
   virtual void StartDrawingObject(std::unique_ptr<CDiagramEntity> prototype);
-  CDiagramEntity* GetDrawingObject() const { return m_core.GetDrawingObject(); }
+  virtual CDiagramEntity* GetDrawingObject() const { return m_core.GetDrawingObject(); }
   virtual void AddObject(std::unique_ptr<CDiagramEntity> entity) { m_core.AddObject(std::move(entity)); }
   // Sets an entity's rectangle; every move and resize the mouse finishes ends here.
   virtual void MoveObject(CDiagramEntity& entity, const platform::gdi::Rect& rect);
-  int GetInteractMode() const { return m_core.GetInteractMode(); }
-  void SetInteractMode(int mode, int subMode = 0) { m_core.SetInteractMode(mode, subMode); }
+  virtual int GetInteractMode() const { return m_core.GetInteractMode(); }
+  virtual void SetInteractMode(int mode, int subMode = 0) { m_core.SetInteractMode(mode, subMode); }
 
   // Commands; each redraws.
   virtual void SelectAll();
@@ -124,10 +126,13 @@ public:
   // Repaints the whole window now.
   void Redraw();
 
-  // Painting, in the order Draw calls them on the paper's rectangle: the
-  // paper, the grid, the margins, the entities, the paper's markers and the
-  // panning ring. The window's paint pass and Print go through these, so a
-  // subclass that overrides one changes what is drawn.
+  // Painting. The window's paint pass fills the client rectangle through
+  // EraseBackground, then draws the paper through Draw, which calls the
+  // others in this order on the paper's rectangle: the paper, the grid, the
+  // margins, the entities, the paper's markers and the panning ring. Print
+  // goes through them too, so a subclass that overrides one changes what is
+  // drawn.
+  virtual void EraseBackground(platform::gdi::Canvas& dc, const platform::gdi::Rect& client);
   virtual void Draw(platform::gdi::Canvas& dc, const platform::gdi::Rect& paper,
                     const platform::gdi::Rect* visible = nullptr);
   virtual void DrawBackground(platform::gdi::Canvas& dc, const platform::gdi::Rect& paper);
@@ -168,6 +173,17 @@ protected:
   virtual void OnRButtonDown(platform::gdi::Point point);
   virtual void OnLButtonDblClk(platform::gdi::Point point);
   virtual void OnMButtonDown(platform::gdi::Point point);
+  // The wheel turned by a distance (120 a notch, negative towards the user),
+  // with or without Control.
+  virtual void OnMouseWheel(bool control, int32_t distance, platform::gdi::Point point);
+  // Sets the pointer for a client point: GetCursor's shape, or the window's
+  // default. True when the editor chose a shape.
+  virtual bool OnSetCursor(platform::gdi::Point point);
+  // The client area's new size.
+  virtual void OnSize(int32_t width, int32_t height);
+  // A scroll bar's request; position is the thumb's for the thumb requests.
+  virtual void OnHScroll(DiagramScrollRequest request, int32_t position);
+  virtual void OnVScroll(DiagramScrollRequest request, int32_t position);
 
   // Shows the bars the viewport asks for, with their positions. A position
   // the viewport has moved by itself (the paper, the zoom or the window got
@@ -186,7 +202,8 @@ private:
   void OnFocusSet(wxFocusEvent& event);
   void OnFocusLost(wxFocusEvent& event);
   void OnCaptureLost(wxMouseCaptureLostEvent& event);
-  void UpdateCursor(platform::gdi::Point point);
+  // A bar's request: its new position through SetHScroll or SetVScroll.
+  void ApplyScrollRequest(bool horizontal, DiagramScrollRequest request, int32_t position);
   void AfterMouse(const DiagramMouseResult& result);
 
   // The core whose painting, moving and saving steps come back to the

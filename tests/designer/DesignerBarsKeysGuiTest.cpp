@@ -15,6 +15,7 @@
 // (after the manager, which they need)
 #include <wx/aui/dockart.h>
 #include <wx/aui/floatpane.h>
+#include <wx/display.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
@@ -230,6 +231,50 @@ TEST_F(DesignerBarsKeysGuiTest, AFloatingBarDraggedOverAnEdgeShowsTheHintAndDock
   EXPECT_EQ(aui.GetPane(properties).dock_direction, wxAUI_DOCK_LEFT);
   EXPECT_EQ(wxGetTopLevelParent(properties), frame);
   EXPECT_TRUE(aui.GetHintRect().IsEmpty()) << "and the hint goes";
+}
+
+// A floating bar dragged by its caption band near the bottom of the screen
+// (past the main window, where no dock takes it) ends wholly on the screen,
+// its bottom on the screen's.
+TEST_F(DesignerBarsKeysGuiTest, AFloatingBarDraggedNearTheBottomOfTheScreenStaysOnIt) {
+  CDrawBar* toolBox = frame->GetToolBoxBar();
+  wxAuiFloatingFrame* floating = FloatBar(toolBox, wxPoint(1060, 200), wxSize(200, 415));
+  ASSERT_TRUE(floating);
+  ASSERT_TRUE(WaitFor([&] { return floating->GetAuiManager().GetPane(toolBox).HasCaption(); }));
+  PumpFor(200);
+  const wxRect screen = wxDisplay(floating).GetClientArea();
+  ASSERT_TRUE(screen.Contains(floating->GetScreenRect()));
+
+  const int band = floating->GetAuiManager().GetArtProvider()->GetMetric(wxAUI_DOCKART_CAPTION_SIZE);
+  const wxPoint from = floating->ClientToScreen(wxPoint(40, band / 2));
+  // Down beside the main window, then left below it.
+  const wxPoint corner(from.x, 990);
+  const wxPoint to(640, 990);
+  wxUIActionSimulator mouse;
+  mouse.MouseMove(from);
+  PumpFor(100);
+  mouse.MouseDown();
+  PumpFor(100);
+  for (const auto& [start, end] : {std::pair(from, corner), std::pair(corner, to)}) {
+    for (int step = 1; step <= 6; ++step) {
+      mouse.MouseMove(start + wxPoint((end.x - start.x) * step / 6, (end.y - start.y) * step / 6));
+      PumpFor(60);
+    }
+  }
+  ASSERT_TRUE(WaitFor([&] { return floating->GetScreenRect().GetBottom() > screen.GetBottom(); }))
+      << "the drag took the frame down";
+  mouse.MouseUp();
+  ASSERT_TRUE(WaitFor([&] { return screen.Contains(floating->GetScreenRect()); }))
+      << "the frame runs off the screen: " << floating->GetScreenRect().y << " + "
+      << floating->GetScreenRect().height;
+  BarDockingManager& aui = frame->GetAuiManager();
+  EXPECT_TRUE(aui.GetPane(toolBox).IsFloating());
+  EXPECT_EQ(floating->GetScreenRect().GetBottom(), screen.GetBottom());
+  EXPECT_EQ(floating->GetSize().y, 415) << "it keeps its size";
+  EXPECT_TRUE(WaitFor([&] { return aui.GetPane(toolBox).floating_pos == floating->GetPosition(); }))
+      << "and its place for the next start";
+  aui.GetPane(toolBox).Dock().Right();
+  aui.Update();
 }
 
 // The outlook bar of a test frame: no highlight while the keyboard is in a

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -449,8 +450,9 @@ TEST_F(DesignerGuiTest, PageSetupWithAWidthOf0GivesTheCanvasItsWindowsWidth) {
 }
 
 // The rulers follow the canvas wherever its scroll position moves, also
-// when a narrower paper takes the position back by itself.
-TEST_F(DesignerGuiTest, TheRulersFollowTheCanvasWhenANarrowerPaperMovesItsScrollPosition) {
+// when the canvas takes the position back by itself: a narrower paper, a
+// larger window, a smaller zoom, a zoom at which the paper fits.
+TEST_F(DesignerGuiTest, TheRulersFollowTheCanvasWhenItTakesItsScrollPositionBack) {
   CPlandelApp app;
   ASSERT_TRUE(app.InitInstance(L""));
   Pump();
@@ -458,30 +460,54 @@ TEST_F(DesignerGuiTest, TheRulersFollowTheCanvasWhenANarrowerPaperMovesItsScroll
   ASSERT_TRUE(view);
   auto* canvas = dynamic_cast<CReportEditor*>(view->GetCanvas());
   ASSERT_TRUE(canvas);
+  CMainFrame* frame = app.GetMainFrame();
   auto scroll = [&](wxEventType type, int position, int orientation) {
     wxScrollWinEvent event(type, position, orientation);
     event.SetEventObject(canvas);
     canvas->GetEventHandler()->ProcessEvent(event);
   };
-  ApplyPageSetup(app, L"100", L"100");
-  scroll(wxEVT_SCROLLWIN_THUMBTRACK, 1000000, wxHORIZONTAL);
-  scroll(wxEVT_SCROLLWIN_THUMBTRACK, 1000000, wxVERTICAL);
-  const int32_t h = canvas->Core().View().GetHScroll();
-  const int32_t v = canvas->Core().View().GetVScroll();
-  ASSERT_GT(h, 5000);
-  ASSERT_GT(v, 5000);
-  EXPECT_EQ(view->GetHorzRuler()->GetScrollPos(), h);
-  EXPECT_EQ(view->GetVertRuler()->GetScrollPos(), v);
+  // The frame takes a size and the canvas follows.
+  auto resize = [&](wxSize size) {
+    if (frame->GetSize() == size) return true;
+    const wxSize before = canvas->GetClientSize();
+    frame->SetSize(size);
+    return corvane::test::WaitFor([&] { return canvas->GetClientSize() != before; });
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    int32_t part;  // each position is taken back below this part of where it was
+  };
+  const Case cases[] = {
+      {"a narrower paper", [&] { ApplyPageSetup(app, L"8.5", L"30"); }, 5},
+      {"a larger window", [&] { ASSERT_TRUE(resize(wxSize(1200, 950))); }, 1},
+      {"a smaller zoom", [&] { canvas->SetZoom(0.05); }, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(resize(wxSize(700, 560)));
+    canvas->SetZoom(1.0);
+    ApplyPageSetup(app, L"100", L"100");
+    scroll(wxEVT_SCROLLWIN_THUMBTRACK, 1000000, wxHORIZONTAL);
+    scroll(wxEVT_SCROLLWIN_THUMBTRACK, 1000000, wxVERTICAL);
+    const int32_t h = canvas->Core().View().GetHScroll();
+    const int32_t v = canvas->Core().View().GetVScroll();
+    ASSERT_GT(h, 5000);
+    ASSERT_GT(v, 5000);
+    EXPECT_EQ(view->GetHorzRuler()->GetScrollPos(), h);
+    EXPECT_EQ(view->GetVertRuler()->GetScrollPos(), v);
 
+    c.change();
+    const int32_t hNow = canvas->Core().View().GetHScroll();
+    const int32_t vNow = canvas->Core().View().GetVScroll();
+    EXPECT_LT(hNow, h / c.part) << "the position is taken back";
+    EXPECT_LT(vNow, v) << "the position is taken back";
+    EXPECT_EQ(view->GetHorzRuler()->GetScrollPos(), hNow);
+    EXPECT_EQ(view->GetVertRuler()->GetScrollPos(), vNow);
+    EXPECT_EQ(canvas->GetScrollPos(wxHORIZONTAL), hNow);
+  }
+  // Zoomed out until the paper fits: both rulers are back at the origin.
   ApplyPageSetup(app, L"8.5", L"30");
-  const int32_t narrowed = canvas->Core().View().GetHScroll();
-  EXPECT_LT(narrowed, h / 5) << "the narrow paper takes the position back";
-  EXPECT_EQ(view->GetHorzRuler()->GetScrollPos(), narrowed);
-  EXPECT_EQ(canvas->GetScrollPos(wxHORIZONTAL), narrowed);
-  EXPECT_EQ(view->GetVertRuler()->GetScrollPos(), canvas->Core().View().GetVScroll());
-  EXPECT_LT(view->GetVertRuler()->GetScrollPos(), v);
-
-  // Zoomed out, the paper fits: both rulers are back at the origin.
   canvas->SetZoom(0.05);
   EXPECT_EQ(canvas->Core().View().GetHScroll(), 0);
   EXPECT_EQ(view->GetHorzRuler()->GetScrollPos(), 0);

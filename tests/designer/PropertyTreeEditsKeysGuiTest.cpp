@@ -18,6 +18,7 @@
 
 #include "DesignerInputFixture.h"
 #include "GuiEvents.h"
+#include "TestEnvironment.h"
 #include "common/ui/TextLength.h"
 #include "designer/TemplateFiles.h"
 #include "designer/DesignerMessages.h"
@@ -27,6 +28,7 @@
 #include "platform/MessageBox.h"
 #include "platform/WindowMessages.h"
 #include "template/CReportEntityBox.h"
+#include "template/CPlandelDoc.h"
 #include "template/CReportEntityLabel.h"
 
 using namespace designer;
@@ -472,15 +474,76 @@ TEST_F(PropertyTreeEditsKeysGuiTest, ALongPasteIntoATextBoxSaysWhatWasLeftOut) {
   input.Char(WXK_RETURN);
   ASSERT_TRUE(WaitFor([&] { return !edit->IsShown(); }));
   EXPECT_EQ(label->GetTitle(), pasted.substr(0, kept));
+}
 
-  // A text longer than the box takes (read from a file) is kept whole when
-  // the box is left unchanged.
-  const std::wstring stored(kept + 100, L'b');
-  label->SetTitle(stored);
-  bar->RefreshProperties();
-  edit = EditRow(L"Text");
-  ASSERT_NE(edit, nullptr);
-  input.Char(WXK_RETURN);
-  ASSERT_TRUE(WaitFor([&] { return !edit->IsShown(); }));
-  EXPECT_EQ(label->GetTitle(), stored);
+// A stored text (written by another program) is never lost by an edit: the
+// text box shows it whole, or, for more characters than the box takes, the
+// tree says so and opens no box; typing and Return then leave the text as
+// it was, and it is saved as it was.
+TEST_F(PropertyTreeEditsKeysGuiTest, AStoredTextLongerThanTheTextBoxIsSaidAndKept) {
+  CReportEntityLabel* label = DrawLabel();
+  ASSERT_NE(label, nullptr);
+  const size_t longest = CPropTreeWnd::kLongestEditText;
+  auto repeat = [](const std::wstring& piece, size_t characters) {
+    std::wstring text;
+    while (text.size() < characters) text += piece;
+    text.resize(characters);
+    return text;
+  };
+  struct Case {
+    const char* what;
+    std::wstring stored;
+    bool shown;            // the box shows it whole
+    std::wstring expected; // the text after End, "Z" and Return
+  };
+  const std::wstring emoji = L"b\U0001F600";
+  const std::wstring fitting = repeat(emoji, 16000);
+  const std::wstring full(longest, L'c');
+  const std::vector<Case> cases{
+      {"16,000 characters holding U+1F600", fitting, true, fitting + L"Z"},
+      {"as many characters as the box takes (no room for the Z)", full, true, full},
+      {"one character more than the box takes", std::wstring(longest + 1, L'd'), false, {}},
+      {"40,000 characters", std::wstring(40000, L'e'), false, {}},
+      {"20,004 characters holding U+1F600", repeat(emoji, 20004), false, {}},
+  };
+  corvane::test::TempDir dir;
+  CPropTreeWnd* tree = bar->GetTreeWindow();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    label->SetTitle(c.stored);
+    bar->RefreshProperties();
+    const size_t said = boxes.Shown().size();
+    if (c.shown) {
+      wxTextCtrl* edit = EditRow(L"Text");
+      ASSERT_NE(edit, nullptr);
+      EXPECT_EQ(edit->GetValue().ToStdWstring(), c.stored) << "the box shows the text whole";
+      input.Char(WXK_END);
+      input.Text("Z");
+      input.Char(WXK_RETURN);
+      ASSERT_TRUE(WaitFor([&] { return !edit->IsShown(); }));
+      EXPECT_EQ(label->GetTitle(), c.expected);
+    } else {
+      Click(RowPoint(L"Text", true));
+      ASSERT_TRUE(WaitFor([&] { return boxes.Shown().size() == said + 1; })) << "nothing was said";
+      EXPECT_EQ(boxes.Shown().back().text, CPropTreeWnd::TextTooLongMessage(c.stored.size()));
+      EXPECT_EQ(boxes.Shown().back().caption, kAppTitle);
+      EXPECT_FALSE(tree->GetEditControl() && tree->GetEditControl()->IsShown()) << "a box was opened";
+      EXPECT_EQ(tree->GetActiveItem(), nullptr);
+      // The keys reach the row, whose Return says it again.
+      input.Text("Z");
+      input.Char(WXK_RETURN);
+      ASSERT_TRUE(WaitFor([&] { return boxes.Shown().size() == said + 2; }));
+      EXPECT_FALSE(tree->GetEditControl() && tree->GetEditControl()->IsShown());
+      EXPECT_EQ(label->GetTitle(), c.stored);
+    }
+    // What is saved is what the label holds.
+    const std::filesystem::path file = dir / "long.zlt";
+    app.GetDocument()->GetDoc().Save(file);
+    CPlandelDoc reread;
+    ASSERT_TRUE(reread.Load(file).Ok());
+    ASSERT_EQ(reread.GetContainer().GetSize(), 1);
+    auto* saved = dynamic_cast<CReportEntityLabel*>(reread.GetContainer().GetAt(0));
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->GetTitle(), c.shown ? c.expected : c.stored);
+  }
 }

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "TestEnvironment.h"
+#include "common/RegistryHelpers.h"
 #include "common/TemplateFile.h"
 #include "platform/MessageBox.h"
 #include "platform/TextCodec.h"
@@ -71,6 +72,44 @@ TEST(TemplateFilesTest, TheRecentFileListKeepsWholePaths) {
   ASSERT_TRUE(files.SaveAs(platform::WideFromPath(whole)));
   EXPECT_EQ(files.RecentFiles(), std::vector<std::wstring>{platform::WideFromPath(whole)});
   EXPECT_TRUE(files.OpenRecent(0)) << "opened again from another working folder";
+  EXPECT_TRUE(boxes.Shown().empty());
+}
+
+// A file opened through links, to itself or to its folder, is one entry of
+// the recent-file list, under its real path; the document keeps the name it
+// was opened by, and a save through it writes the file and keeps the link.
+TEST(TemplateFilesTest, AFileOpenedThroughLinksIsOneRecentFile) {
+  corvane::test::TempDir dir;
+  FileStorage storage;
+  designer::TemplateFiles files(storage, L"Software\\Test\\RecentLinks");
+  platform::MessageBoxRecorder boxes;
+  const std::filesystem::path base = std::filesystem::canonical(dir.Path());
+  std::filesystem::create_directory(base / "rf");
+  const std::filesystem::path real = base / "rf" / "a.zlt";
+  TemplateFile().Save(real);
+  std::filesystem::create_directory_symlink(base / "rf", base / "rflink");
+  std::filesystem::create_symlink(real, base / "alink.zlt");
+  const std::wstring realPath = platform::WideFromPath(real);
+  const std::filesystem::path other = base / "b.zlt";
+  TemplateFile().Save(other);
+
+  for (const std::filesystem::path& named : {real, base / "rflink" / "a.zlt", base / "alink.zlt"}) {
+    ASSERT_TRUE(files.Open(platform::WideFromPath(named))) << named;
+    EXPECT_EQ(files.GetPath(), platform::WideFromPath(named));
+    EXPECT_EQ(files.GetTitle(), platform::WideFromPath(named.filename()));
+    EXPECT_EQ(files.RecentFiles(), std::vector<std::wstring>{realPath}) << named;
+  }
+  ASSERT_TRUE(files.Save(nullptr));
+  EXPECT_TRUE(std::filesystem::is_symlink(base / "alink.zlt")) << "the save kept the link";
+  EXPECT_EQ(files.RecentFiles(), std::vector<std::wstring>{realPath});
+
+  // A list written by an earlier version, holding the file under a link, is
+  // mended by the next open of the file.
+  const std::wstring list = std::wstring(L"Software\\Test\\RecentLinks\\") + designer::kRecentFileSection;
+  RegWriteString(list, L"File1", platform::WideFromPath(other));
+  RegWriteString(list, L"File2", platform::WideFromPath(base / "alink.zlt"));
+  ASSERT_TRUE(files.Open(platform::WideFromPath(base / "rflink" / "a.zlt")));
+  EXPECT_EQ(files.RecentFiles(), (std::vector<std::wstring>{realPath, platform::WideFromPath(other)}));
   EXPECT_TRUE(boxes.Shown().empty());
 }
 
