@@ -219,6 +219,32 @@ TEST_F(InvoicePreview, TwoPreviewsAreIndependent) {
   EXPECT_TRUE(PreviewOf(second));
 }
 
+// A report reaching beyond A4 is previewed on the paper it prints on, not on
+// A4 (wx's preview knows only the papers of its own list).
+TEST_F(InvoicePreview, AReportBeyondA4IsPreviewedOnItsOwnPaper) {
+  struct Case {
+    corvane::test::InchRect label;
+    int widthMm;
+    int heightMm;
+  };
+  const Case cases[] = {
+      {{1, 1, 12, 20}, 311, 514},     // 12.25 x 20.25 in
+      {{1, 1, 7.5, 14.75}, 210, 381},  // A4 made longer: 15 in
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.widthMm);
+    corvane::test::SaveTemplate({corvane::test::LabelItem(L"Far away", test.label)}, m_template);
+    InvoiceFrame* frame = Show(u"Invoice", m_template);
+    ASSERT_TRUE(frame);
+    int width = 0, height = 0;
+    PreviewOf(frame)->GetPrintout()->GetPageSizeMM(&width, &height);
+    EXPECT_NEAR(width, test.widthMm, 1);
+    EXPECT_NEAR(height, test.heightMm, 1);
+    CloseAndWait(frame);
+  }
+  EXPECT_TRUE(m_boxes.Shown().empty());
+}
+
 TEST_F(InvoicePreview, AnUnreadableTemplateIsReportedAndOpensAnEmptyPreview) {
   InvoiceFrame* frame = Show(u"Invoice", m_dir / "missing.zlt");
   ASSERT_EQ(m_boxes.Shown().size(), 1u);
