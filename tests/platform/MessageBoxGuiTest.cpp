@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <gtk/gtk.h>
+
 #include "MessageBoxFixture.h"
 
 using namespace platform;
@@ -29,6 +31,21 @@ TEST_F(MessageBoxGuiTest, AGivenOwnerIsKept) {
   EXPECT_EQ(ShowMessageBox(L"Saved.", L"Corvane", MB_OK, main), IDOK);
   ASSERT_EQ(hook.parents.size(), 1u);
   EXPECT_EQ(hook.parents[0], main);
+}
+
+// A box over a window not shown yet (a form whose first read failed while it
+// was being made) leaves it hidden: raising it would show it before its
+// owner has laid it out.
+TEST_F(MessageBoxGuiTest, AHiddenOwnerStaysHiddenThroughTheBox) {
+  auto* hidden = new wxFrame(nullptr, wxID_ANY, L"hidden form", wxPoint(50, 50), wxSize(300, 200));
+  auto* hiddenField = new wxTextCtrl(hidden, wxID_ANY);
+  AnsweringHook hook(wxID_OK);
+  EXPECT_EQ(ShowMessageBox(L"The form could not be read.", L"Corvane", MB_OK | MB_ICONERROR, hiddenField), IDOK);
+  EXPECT_EQ(hook.parents.size(), 1u);
+  corvane::test::PumpEvents();
+  EXPECT_FALSE(hidden->IsShown());
+  EXPECT_FALSE(gtk_widget_get_visible(hidden->GetHandle())) << "the desktop was told to show it";
+  EXPECT_FALSE(hidden->IsShownOnScreen());
 }
 
 }  // namespace
