@@ -194,7 +194,8 @@ void WrapParagraph(const std::wstring& paragraph, int width, const TextWidth& te
 
 }  // namespace
 
-std::wstring FitMessageText(const std::wstring& text, const MessageTextArea& area, const TextWidth& textWidth) {
+std::wstring FitMessageText(const std::wstring& text, const MessageTextArea& area,
+                            const TextWidth& textWidth) {
   const int lineWidth = std::max(1, std::min(area.lineWidth, area.maxWidth));
   const std::vector<std::wstring> paragraphs = Split(text, L'\n');
   // The box wraps a paragraph at its spaces, into about so many lines; a word

@@ -32,7 +32,8 @@ void SetPreviewPaper(wxPrintData& data, double widthInches, double heightInches)
     if (paper->GetId() >= ownId) ownId = paper->GetId() + 1;
   }
   const auto id = static_cast<wxPaperSize>(ownId);
-  wxThePrintPaperDatabase->AddPaperType(id, wxString::Format("Corvane %d x %d", width, height), width, height);
+  wxThePrintPaperDatabase->AddPaperType(id, wxString::Format("Corvane %d x %d", width, height), width,
+                                        height);
   data.SetPaperId(id);
   data.SetOrientation(wxPORTRAIT);
 }

@@ -38,7 +38,8 @@ wxPrintData InvoiceView::GetPrintData() const {
   wxPrintData data = PrintView::GetPrintData();
   const preview::PaperSize paper = preview::ReportPaperSize(m_doc.GetGenerator());
   // A report reaching beyond A4 gets a paper of its own size.
-  if (!(paper == preview::PaperSize{})) platform::gdi::SetPreviewPaper(data, paper.widthInches, paper.heightInches);
+  if (!(paper == preview::PaperSize{}))
+    platform::gdi::SetPreviewPaper(data, paper.widthInches, paper.heightInches);
   return data;
 }
 

@@ -14,8 +14,8 @@
 #include <wx/notebook.h>
 #include <wx/print.h>
 #include <wx/statusbr.h>
-#include <wx/utils.h>
 #include <wx/timer.h>
+#include <wx/utils.h>
 #include <wx/weakref.h>
 
 #include "DesignerTestSupport.h"
@@ -352,15 +352,18 @@ TEST_F(DesignerGuiTest, APaperLargerThanAPdfPageIsRefusedInWordsAndNothingIsWrit
     Pump();
     ASSERT_EQ(boxes.Shown().size(), 2u) << "the print and the preview";
     for (const platform::ShownMessage& shown : boxes.Shown()) {
-      EXPECT_NE(shown.text.find(L"The paper of this template is larger than a PDF page can be (200 x 200 inches), "
-                                L"so it cannot be printed to a file or previewed. Make the paper smaller with "
-                                L"\"Page Setup ...\"."),
-                std::wstring::npos)
+      EXPECT_NE(
+          shown.text.find(L"The paper of this template is larger than a PDF page can be (200 x 200 inches), "
+                          L"so it cannot be printed to a file or previewed. Make the paper smaller with "
+                          L"\"Page Setup ...\"."),
+          std::wstring::npos)
           << platform::ToUtf8(shown.text);
       EXPECT_EQ(shown.style, platform::MB_OK | platform::MB_ICONERROR);
     }
     EXPECT_EQ(ReadBytes(pdf), "an earlier print");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir.Path()), std::filesystem::directory_iterator()), 1)
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir.Path()),
+                            std::filesystem::directory_iterator()),
+              1)
         << "nothing else was written";
     for (wxWindow* window : wxTopLevelWindows)
       EXPECT_FALSE(dynamic_cast<wxPreviewFrame*>(window)) << "a preview opened";

@@ -45,7 +45,8 @@ TEST_F(MessageBoxGuiTest, AHiddenOwnerStaysHiddenThroughTheBox) {
   auto* hidden = new wxFrame(nullptr, wxID_ANY, L"hidden form", wxPoint(50, 50), wxSize(300, 200));
   auto* hiddenField = new wxTextCtrl(hidden, wxID_ANY);
   AnsweringHook hook(wxID_OK);
-  EXPECT_EQ(ShowMessageBox(L"The form could not be read.", L"Corvane", MB_OK | MB_ICONERROR, hiddenField), IDOK);
+  EXPECT_EQ(ShowMessageBox(L"The form could not be read.", L"Corvane", MB_OK | MB_ICONERROR, hiddenField),
+            IDOK);
   EXPECT_EQ(hook.parents.size(), 1u);
   corvane::test::PumpEvents();
   EXPECT_FALSE(hidden->IsShown());
@@ -111,15 +112,15 @@ TEST_F(MessageBoxGuiTest, ABoxWithALongPathFitsItsScreenWithItsButtons) {
     while (path.size() < length) path += L"invoices-of-the-mountain-bakery";
     path.resize(length);
     BoxReader reader;
-    EXPECT_EQ(ShowMessageBox(L"The database " + path + L" could not be opened.\nCreate a new one?", L"Corvane",
-                             MB_YESNO | MB_ICONQUESTION),
+    EXPECT_EQ(ShowMessageBox(L"The database " + path + L" could not be opened.\nCreate a new one?",
+                             L"Corvane", MB_YESNO | MB_ICONQUESTION),
               IDYES);
     ASSERT_TRUE(reader.Box()) << "the box was not seen";
     const ShownBox& box = *reader.Box();
     EXPECT_LE(box.frame.width, screen.width);
     EXPECT_LE(box.frame.height, screen.height);
-    EXPECT_TRUE(Inside(box.frame, screen)) << box.frame.x << "," << box.frame.y << " " << box.frame.width << "x"
-                                           << box.frame.height;
+    EXPECT_TRUE(Inside(box.frame, screen))
+        << box.frame.x << "," << box.frame.y << " " << box.frame.width << "x" << box.frame.height;
     EXPECT_TRUE(Inside(box.button, screen)) << box.button.x << "," << box.button.y;
   }
 }

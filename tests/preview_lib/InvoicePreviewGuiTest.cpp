@@ -23,8 +23,8 @@
 #include "preview/ui/CCorvanPreviewApp.h"
 #include "preview/ui/InvoiceFrame.h"
 #include "preview/ui/InvoiceView.h"
-#include "preview/ui/PrintPreview.h"
 #include "preview/ui/PreviewExports.h"
+#include "preview/ui/PrintPreview.h"
 
 namespace {
 
@@ -85,7 +85,8 @@ protected:
     const wxImage image = picture.ConvertToImage();
     for (int y = 0; y < image.GetHeight(); ++y)
       for (int x = 0; x < image.GetWidth(); ++x)
-        if (image.GetRed(x, y) == 255 && image.GetGreen(x, y) == 255 && image.GetBlue(x, y) == 255) return true;
+        if (image.GetRed(x, y) == 255 && image.GetGreen(x, y) == 255 && image.GetBlue(x, y) == 255)
+          return true;
     return false;
   }
 
@@ -248,7 +249,7 @@ TEST_F(InvoicePreview, AReportBeyondA4IsPreviewedOnItsOwnPaper) {
     int heightMm;
   };
   const Case cases[] = {
-      {{1, 1, 12, 20}, 311, 514},     // 12.25 x 20.25 in
+      {{1, 1, 12, 20}, 311, 514},      // 12.25 x 20.25 in
       {{1, 1, 7.5, 14.75}, 210, 381},  // A4 made longer: 15 in
   };
   for (const Case& test : cases) {
@@ -275,7 +276,8 @@ TEST_F(InvoicePreview, AnUnreadableTemplateIsReportedAndOpensAnEmptyPreview) {
   EXPECT_FALSE(HasSheet(frame)) << "not even a blank sheet";
   EXPECT_EQ(frame->GetStatusBar()->GetStatusText(), L"") << "no page to tell of";
   for (int button : {wxID_PREVIEW_PRINT, wxID_PREVIEW_NEXT, wxID_PREVIEW_LAST, wxID_PREVIEW_GOTO})
-    EXPECT_FALSE(FindChild<wxPreviewControlBar>(frame)->FindWindow(button)) << "nothing to print or page through";
+    EXPECT_FALSE(FindChild<wxPreviewControlBar>(frame)->FindWindow(button))
+        << "nothing to print or page through";
   // Paging through nothing stays on nothing.
   for (int key : {WXK_END, WXK_HOME, WXK_PAGEDOWN, WXK_PAGEUP}) {
     wxKeyEvent press(wxEVT_CHAR);
