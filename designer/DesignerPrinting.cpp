@@ -10,6 +10,7 @@
 #include "platform/MessageBox.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/PdfWriter.h"
+#include "platform/gdi/PreviewPaper.h"
 #include "platform/gdi/PrintDialog.h"
 
 namespace designer {
@@ -40,6 +41,28 @@ std::optional<std::filesystem::path> PrintToFileDestination() {
   return std::filesystem::path(value);
 }
 
+namespace {
+
+double PaperWidthInches(const CPlandelView& view) {
+  return static_cast<double>(view.GetShownPaperSize().x) / view.GetPaperPixelsPerInch();
+}
+
+double PaperHeightInches(const CPlandelView& view) {
+  return static_cast<double>(view.GetShownPaperSize().y) / view.GetPaperPixelsPerInch();
+}
+
+}  // namespace
+
+bool PaperFitsPdfPage(const CPlandelView& view) {
+  return PaperWidthInches(view) <= kLargestPdfPageInches && PaperHeightInches(view) <= kLargestPdfPageInches;
+}
+
+wxPrintData TemplatePaperPrintData(const CPlandelView& view) {
+  wxPrintData data(PrintSettings());
+  platform::gdi::SetPreviewPaper(data, PaperWidthInches(view), PaperHeightInches(view));
+  return data;
+}
+
 platform::gdi::PrintJob TemplatePrintJob(CPlandelView& view, const std::wstring& documentName) {
   platform::gdi::PrintJob job;
   job.documentName = documentName.empty() ? std::wstring(kAppTitle) : documentName;
@@ -59,6 +82,10 @@ platform::gdi::PrintJob TemplatePrintJob(CPlandelView& view, const std::wstring&
 
 bool PrintTemplateToPdf(CPlandelView& view, const std::filesystem::path& path, std::wstring* error,
                         const std::wstring& documentName) {
+  if (!PaperFitsPdfPage(view)) {
+    if (error) *error = kPaperTooLargeText;
+    return false;
+  }
   const double ppi = view.GetPaperPixelsPerInch();
   platform::gdi::PdfWriter pdf(path, view.GetShownPaperSize().x / ppi, view.GetShownPaperSize().y / ppi);
   auto fail = [&] {
@@ -122,9 +149,18 @@ void PrintTemplate(CPlandelView& view, wxWindow* parent, const std::wstring& doc
   }
 }
 
+wxPrintPreview* CreateTemplatePreview(CPlandelView& view) {
+  wxPrintData paper = TemplatePaperPrintData(view);
+  wxPrintDialogData data(paper);
+  return new wxPrintPreview(new TemplatePrintout(view), new TemplatePrintout(view), &data);
+}
+
 void PreviewTemplate(CPlandelView& view, wxWindow* parent) {
-  wxPrintDialogData data(PrintSettings());
-  auto* preview = new wxPrintPreview(new TemplatePrintout(view), new TemplatePrintout(view), &data);
+  if (!PaperFitsPdfPage(view)) {
+    platform::ShowMessageBox(kPaperTooLargeText, kAppTitle, platform::MB_OK | platform::MB_ICONERROR, parent);
+    return;
+  }
+  wxPrintPreview* preview = CreateTemplatePreview(view);
   if (!preview->IsOk()) {
     delete preview;
     platform::ShowMessageBox(L"The print preview cannot be shown.", kAppTitle,

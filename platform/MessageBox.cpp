@@ -1,8 +1,14 @@
 #include "platform/MessageBox.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <wx/app.h>
+#include <wx/dcscreen.h>
+#include <wx/display.h>
 #include <wx/eventfilter.h>
 #include <wx/msgdlg.h>
+#include <wx/settings.h>
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
 
@@ -114,6 +120,134 @@ wxWindow* DefaultMessageOwner() {
   return CanOwn(last) ? last : nullptr;
 }
 
+namespace {
+
+using TextWidth = std::function<int(const std::wstring&)>;
+
+std::vector<std::wstring> Split(const std::wstring& text, wchar_t separator) {
+  std::vector<std::wstring> parts;
+  size_t start = 0;
+  for (size_t at = text.find(separator); at != std::wstring::npos; at = text.find(separator, start)) {
+    parts.push_back(text.substr(start, at - start));
+    start = at + 1;
+  }
+  parts.push_back(text.substr(start));
+  return parts;
+}
+
+bool IsPathSeparator(wchar_t c) {
+  return c == L'/' || c == L'\\';
+}
+
+// A word wider than `width` in pieces that fit, each as long as it can be,
+// ending after a path separator where one lies in its second half.
+std::vector<std::wstring> BreakWord(const std::wstring& word, int width, const TextWidth& textWidth) {
+  // No piece that fits is longer than the width in the narrowest characters.
+  int narrowest = textWidth(L"i");
+  for (const wchar_t* narrow : {L"l", L".", L"'", L"|", L","})
+    narrowest = std::min(narrowest, textWidth(narrow));
+  const size_t longest = static_cast<size_t>(width / std::max(narrowest, 1)) + 1;
+  std::vector<std::wstring> pieces;
+  for (size_t start = 0; start < word.size();) {
+    size_t fits = 1;
+    size_t tooLong = std::min(word.size() - start, longest) + 1;
+    while (tooLong - fits > 1) {
+      const size_t middle = fits + (tooLong - fits) / 2;
+      if (textWidth(word.substr(start, middle)) <= width)
+        fits = middle;
+      else
+        tooLong = middle;
+    }
+    if (start + fits < word.size()) {
+      for (size_t end = fits; end > fits / 2; --end)
+        if (IsPathSeparator(word[start + end - 1])) {
+          fits = end;
+          break;
+        }
+    }
+    pieces.push_back(word.substr(start, fits));
+    start += fits;
+  }
+  return pieces;
+}
+
+void WrapParagraph(const std::wstring& paragraph, int width, const TextWidth& textWidth,
+                   std::vector<std::wstring>& lines) {
+  std::wstring line;
+  bool started = false;
+  for (const std::wstring& word : Split(paragraph, L' ')) {
+    if (started && textWidth(line + L' ' + word) <= width) {
+      line += L' ' + word;
+      continue;
+    }
+    if (started) lines.push_back(line);
+    started = true;
+    line = word;
+    if (textWidth(word) <= width) continue;
+    std::vector<std::wstring> pieces = BreakWord(word, width, textWidth);
+    line = pieces.back();
+    pieces.pop_back();
+    lines.insert(lines.end(), pieces.begin(), pieces.end());
+  }
+  lines.push_back(line);
+}
+
+}  // namespace
+
+std::wstring FitMessageText(const std::wstring& text, const MessageTextArea& area,
+                            const TextWidth& textWidth) {
+  const int lineWidth = std::max(1, std::min(area.lineWidth, area.maxWidth));
+  const std::vector<std::wstring> paragraphs = Split(text, L'\n');
+  // The box wraps a paragraph at its spaces, into about so many lines; a word
+  // wider than the screen widens it past the screen's edge.
+  bool fits = true;
+  int lines = 0;
+  for (const std::wstring& paragraph : paragraphs) {
+    for (const std::wstring& word : Split(paragraph, L' ')) fits = fits && textWidth(word) <= area.maxWidth;
+    lines += std::max(1, (textWidth(paragraph) + lineWidth - 1) / lineWidth);
+  }
+  if (fits && lines <= area.maxLines) return text;
+
+  std::vector<std::wstring> wrapped;
+  for (const std::wstring& paragraph : paragraphs) WrapParagraph(paragraph, lineWidth, textWidth, wrapped);
+  const size_t most = static_cast<size_t>(std::max(area.maxLines, 3));
+  if (wrapped.size() > most) {
+    const size_t head = (most - 1) / 2;
+    const size_t tail = most - 1 - head;
+    wrapped.erase(wrapped.begin() + static_cast<std::ptrdiff_t>(head),
+                  wrapped.end() - static_cast<std::ptrdiff_t>(tail));
+    wrapped.insert(wrapped.begin() + static_cast<std::ptrdiff_t>(head), L"\u2026");
+  }
+  std::wstring fitted = wrapped.front();
+  for (size_t line = 1; line < wrapped.size(); ++line) fitted += L'\n' + wrapped[line];
+  return fitted;
+}
+
+namespace {
+
+// The room for a box's text on the screen the box stands on (the owner's,
+// else the first): its work area less the box's frame, icon and margins
+// beside the text, and its title, buttons and margins above and below.
+std::wstring FitToScreen(const std::wstring& text, wxWindow* owner) {
+  constexpr int kBesideText = 160;
+  constexpr int kAboveAndBelow = 220;
+  constexpr int kLineCharacters = 60;  // where the desktop's boxes wrap their text
+  const int display = owner ? wxDisplay::GetFromWindow(owner) : wxNOT_FOUND;
+  const wxRect work = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+  // Measured in the bold face, the wider of the two a box may use.
+  wxScreenDC dc;
+  dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Bold());
+  const TextWidth textWidth = [&dc](const std::wstring& part) { return dc.GetTextExtent(part).x; };
+  const wxString alphabet = L"abcdefghijklmnopqrstuvwxyz";
+  MessageTextArea area;
+  area.maxWidth = std::max(work.width - kBesideText, 1);
+  area.lineWidth = kLineCharacters * dc.GetTextExtent(alphabet).x / static_cast<int>(alphabet.length());
+  area.maxLines = std::max((work.height - kAboveAndBelow) / std::max(dc.GetCharHeight(), 1), 3);
+  return FitMessageText(text, area, textWidth);
+}
+
+}  // namespace
+
 int ShowMessageBox(const std::wstring& text, const std::wstring& caption, unsigned style, wxWindow* owner) {
   if (g_recorder) return g_recorder->Answer({text, caption, style, owner});
   wxString title = caption;
@@ -122,7 +256,7 @@ int ShowMessageBox(const std::wstring& text, const std::wstring& caption, unsign
   // Without an owner the box would stand over the application's main window,
   // which the desktop then raises over the form that asked.
   if (!owner) owner = DefaultMessageOwner();
-  wxMessageDialog dialog(owner, text, title, ToWxMessageStyle(style));
+  wxMessageDialog dialog(owner, FitToScreen(text, owner), title, ToWxMessageStyle(style));
   const int result = ToMessageBoxResult(dialog.ShowModal(), style);
   // The desktop may hand the activation to any other window of the program
   // when the box goes: the window that asked takes it back. One not shown

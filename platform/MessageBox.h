@@ -46,6 +46,23 @@ long ToWxMessageStyle(unsigned style);
 wxWindow* DefaultMessageOwner();
 int ToMessageBoxResult(int wxId, unsigned style);
 
+// Where a box's text has to fit, in pixels of the text's font: `maxWidth`
+// is the widest the text may be for the box to stay on its screen,
+// `lineWidth` the width the box wraps its lines at, `maxLines` the most
+// lines that leave the box's buttons on the screen.
+struct MessageTextArea {
+  int maxWidth = 0;
+  int lineWidth = 0;
+  int maxLines = 0;
+};
+// The text as a box shows it in that area. A text that fits is kept as it
+// is. Otherwise the text is broken into lines of `lineWidth`, a word too
+// long for a line (a long path) broken inside, after a path separator where
+// there is one; and a text of more lines than fit keeps its first and last
+// lines around a line of "…" in place of those in its middle.
+std::wstring FitMessageText(const std::wstring& text, const MessageTextArea& area,
+                            const std::function<int(const std::wstring&)>& textWidth);
+
 struct ShownMessage {
   std::wstring text;
   std::wstring caption;  // as the caller passed it (empty stays empty)

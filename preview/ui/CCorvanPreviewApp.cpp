@@ -83,17 +83,21 @@ bool CCorvanPreviewApp::PrintInvoice(const std::wstring& title, const std::wstri
   if (!InitInstance()) return false;
   bool loaded = false;
   std::unique_ptr<InvoiceDoc> doc = OpenDocument(title, templatePath, data, loaded);
-  if (!loaded) return false;  // printing an empty report would hide the failure
   if (const std::optional<std::filesystem::path> file = preview::PrintToFileDestination()) {
+    if (!loaded) return false;  // an unattended print opens no window: the box said it all
     // No window opens for an unattended print: lines left out are told on
     // standard error.
     if (const std::wstring warning = doc->HiddenLinesWarning(); !warning.empty())
       std::cerr << "Corvane Preview: " << platform::ToUtf8(warning) << std::endl;
     return preview::PrintReportToFile(doc->GetGenerator(), *file);
   }
+  // A report that could not be read or bound opens as its preview does, and
+  // nothing goes to the printer: an empty or half-bound report printed after
+  // the box would hide the failure.
   InvoiceFrame* frame = m_template->CreateFrame(std::move(doc), title);
   if (!frame) return false;
   frame->ShowFrame();
+  if (!loaded) return false;
   frame->GetActiveView()->OnFilePrint();
   return true;
 }

@@ -41,14 +41,16 @@ public:
 
   // Opens a preview frame of the invoice: the template read and bound to a
   // copy of the data, the pages previewed, the frame shown in its stored
-  // state. An unreadable template is reported and gives an empty preview.
-  // Returns the frame, null when none could be made.
+  // state. An unreadable template is reported and gives a preview without
+  // pages. Returns the frame, null when none could be made.
   InvoiceFrame* ShowInvoicePreview(const std::wstring& title, const std::wstring& templatePath,
                                    const FieldMap* data);
   // Prints the invoice: into the print-to-file PDF when one is set, else
-  // through the system print dialog over a preview frame. An unreadable
-  // template is reported and nothing is printed. True when the pages went out
-  // (or to the dialog).
+  // through the system print dialog over a preview frame. A template that
+  // cannot be read or bound is reported and nothing is printed; without a
+  // print-to-file destination its preview frame opens all the same, as
+  // ShowInvoicePreview opens it. True when the pages went out (or to the
+  // dialog).
   bool PrintInvoice(const std::wstring& title, const std::wstring& templatePath, const FieldMap* data);
 
   InvoiceDocTemplate* GetDocTemplate() const { return m_template.get(); }

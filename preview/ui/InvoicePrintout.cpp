@@ -14,10 +14,10 @@ void InvoicePrintout::OnPreparePrinting() {
 }
 
 void InvoicePrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) {
-  // wx's preview needs a page to show: a report without pages shows one
-  // blank sheet (and prints nothing, see PrintView::OnFilePrint).
+  // A report without pages has an empty range: its preview shows no sheet
+  // (see PrintPreview::PaintPage) and it prints nothing.
   *minPage = 1;
-  *maxPage = m_pageCount > 0 ? m_pageCount : 1;
+  *maxPage = m_pageCount > 0 ? m_pageCount : 0;
   *pageFrom = 1;
   *pageTo = *maxPage;
 }
@@ -29,7 +29,7 @@ bool InvoicePrintout::HasPage(int page) {
 bool InvoicePrintout::OnPrintPage(int page) {
   wxDC* dc = GetDC();
   if (!dc) return false;
-  if (!HasPage(page)) return true;  // an empty report previews one blank sheet
+  if (!HasPage(page)) return true;  // nothing to draw
   const platform::gdi::DeviceMetrics device = platform::gdi::FitPrintoutToPaper(*this);
   preview::DrawReportPage(m_report, page, *dc, device);
   return true;

@@ -1,7 +1,6 @@
 #include "preview/ui/InvoiceView.h"
 
-#include <cmath>
-
+#include "platform/gdi/PreviewPaper.h"
 #include "preview/InvoiceDoc.h"
 #include "preview/ReportRendering.h"
 #include "preview/ui/InvoicePrintout.h"
@@ -38,13 +37,9 @@ platform::gdi::PrintJob InvoiceView::MakePrintJob() {
 wxPrintData InvoiceView::GetPrintData() const {
   wxPrintData data = PrintView::GetPrintData();
   const preview::PaperSize paper = preview::ReportPaperSize(m_doc.GetGenerator());
-  if (!(paper == preview::PaperSize{})) {
-    // A report reaching beyond A4 gets a paper of its own size.
-    constexpr double kMmPerInch = 25.4;
-    data.SetPaperId(wxPAPER_NONE);
-    data.SetPaperSize(wxSize(static_cast<int>(std::ceil(paper.widthInches * kMmPerInch)),
-                             static_cast<int>(std::ceil(paper.heightInches * kMmPerInch))));
-  }
+  // A report reaching beyond A4 gets a paper of its own size.
+  if (!(paper == preview::PaperSize{}))
+    platform::gdi::SetPreviewPaper(data, paper.widthInches, paper.heightInches);
   return data;
 }
 

@@ -24,6 +24,11 @@ bool PrintPreview::SetCurrentPage(int page) {
 }
 
 bool PrintPreview::PaintPage(wxPreviewCanvas* canvas, wxDC& dc) {
+  // Without pages there is no sheet to show, not even a blank one.
+  if (!HasPages()) {
+    m_densePage = wxBitmap();
+    return true;
+  }
   // wx draws the page into a picture of one pixel per point and lets the
   // screen stretch it: soft text beside the sharp bars on a doubled screen.
   const double scale = canvas ? canvas->GetContentScaleFactor() : 1.0;

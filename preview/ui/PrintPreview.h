@@ -26,6 +26,9 @@ public:
   bool UpdatePageRendering() override;
 
   PrintView& GetPrintView() const { return m_view; }
+  // False for a printout whose page range is empty (a report that could not
+  // be read): the canvas then shows no sheet.
+  bool HasPages() const { return GetMaxPage() >= GetMinPage(); }
   // "Page n of m"; empty for a report without pages.
   static wxString PageStatusText(int page, int pageCount);
   // The picture of the page last painted at the screen's density; none while

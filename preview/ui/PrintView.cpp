@@ -113,7 +113,10 @@ bool PrintView::StartPreview() {
   }
   constexpr long kButtons = wxPREVIEW_PRINT | wxPREVIEW_PREVIOUS | wxPREVIEW_NEXT | wxPREVIEW_ZOOM |
                             wxPREVIEW_FIRST | wxPREVIEW_LAST | wxPREVIEW_GOTO;
-  m_controlBar = new wxPreviewControlBar(preview.get(), kButtons, &m_frame);
+  // Without pages (a report that could not be read) there is nothing to
+  // print or to page through: the bar keeps its zoom and its close button.
+  const bool hasPages = GetPageCount() > 0;
+  m_controlBar = new wxPreviewControlBar(preview.get(), hasPages ? kButtons : wxPREVIEW_ZOOM, &m_frame);
   m_controlBar->CreateButtons();
   // The bar would close its parent as a wxPreviewFrame: close ours instead.
   m_controlBar->Bind(
@@ -136,7 +139,7 @@ bool PrintView::StartPreview() {
   m_frame.SetSizer(sizer);
   // Rendering the first page prepares the printout and so learns the page count.
   m_preview->RenderPage(m_preview->GetCurrentPage());
-  m_controlBar->SetPageInfo(m_preview->GetMinPage(), m_preview->GetMaxPage());
+  if (hasPages) m_controlBar->SetPageInfo(m_preview->GetMinPage(), m_preview->GetMaxPage());
   m_controlBar->SetZoomControl(m_preview->GetZoom());
   m_frame.Layout();
   m_preview->AdjustScrollbars(m_canvas);

@@ -13,9 +13,10 @@
 #include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/notebook.h>
+#include <wx/print.h>
 #include <wx/statusbr.h>
-#include <wx/utils.h>
 #include <wx/timer.h>
+#include <wx/utils.h>
 #include <wx/weakref.h>
 
 #include "DesignerTestSupport.h"
@@ -32,6 +33,7 @@
 #include "designer/DesignerCommands.h"
 #include "designer/DesignerDocument.h"
 #include "designer/DesignerMessages.h"
+#include "designer/DesignerPrinting.h"
 #include "designer/bars/CDiagramPropertyBar.h"
 #include "designer/bars/CDrawBar.h"
 #include "designer/bars/CRuler.h"
@@ -275,6 +277,98 @@ TEST_F(DesignerGuiTest, PrintsThePaperToAPdfWithoutADialog) {
   ASSERT_EQ(m_boxes.Shown().size(), 2u);
   EXPECT_EQ(m_boxes.Shown()[1].text,
             L"Cannot create " + platform::WideFromPath(pipe.Path()) + L": it is a named pipe, not a file.");
+  m_boxes.QueueAnswer(platform::IDNO);  // the paper changed
+  CloseAndWait(app);
+}
+
+// The preview shows the page a print to file writes: the template's paper,
+// not the printer's.
+TEST_F(DesignerGuiTest, ThePrintPreviewShowsTheTemplatesPaper) {
+  CPlandelApp app;
+  ASSERT_TRUE(app.InitInstance(L""));
+  Pump();
+  CPlandelView* view = app.GetView();
+  const int ppi = view->GetPaperPixelsPerInch();
+  struct Case {
+    int width;  // in tenths of an inch
+    int height;
+    int widthMm;
+    int heightMm;
+  };
+  const Case cases[] = {
+      {85, 110, 216, 279},   // letter
+      {110, 85, 279, 216},   // letter turned
+      {50, 70, 127, 178},    // no standard paper
+      {300, 200, 762, 508},  // wider than tall, no standard paper either
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(std::to_string(test.width) + " x " + std::to_string(test.height));
+    view->SetPaperSize(ppi * test.width / 10, ppi * test.height / 10);
+    std::unique_ptr<wxPrintPreview> preview(CreateTemplatePreview(*view));
+    ASSERT_TRUE(preview->IsOk());
+    int width = 0, height = 0;
+    preview->GetPrintout()->GetPageSizeMM(&width, &height);
+    EXPECT_NEAR(width, test.widthMm, 1);
+    EXPECT_NEAR(height, test.heightMm, 1);
+  }
+  EXPECT_TRUE(m_boxes.Shown().empty());
+  m_boxes.QueueAnswer(platform::IDNO);  // the paper changed
+  CloseAndWait(app);
+}
+
+// A paper larger than a PDF page is refused in words before anything is
+// written: the PDF a print to file wrote would open in no reader, and the
+// preview could show no such page.
+TEST_F(DesignerGuiTest, APaperLargerThanAPdfPageIsRefusedInWordsAndNothingIsWritten) {
+  CPlandelApp app;
+  ASSERT_TRUE(app.InitInstance(L""));
+  Pump();
+  CPlandelView* view = app.GetView();
+  const int ppi = view->GetPaperPixelsPerInch();
+  const std::filesystem::path pdf = m_dir / "template.pdf";
+  std::ofstream(pdf) << "an earlier print";
+  struct Case {
+    wxSize paper;
+    bool refused;
+  };
+  const Case cases[] = {
+      {{ppi * 10000, ppi * 10000}, true},
+      {{ppi * 8, ppi * 200 + 1}, true},
+      {{ppi * 201, ppi * 11}, true},
+      {{ppi * 200, ppi * 200}, false},  // the largest page there is
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(std::to_string(test.paper.x) + " x " + std::to_string(test.paper.y));
+    view->SetPaperSize(test.paper.x, test.paper.y);
+    platform::MessageBoxRecorder boxes;
+    setenv("CORVANE_PRINT_TO_FILE", pdf.c_str(), 1);
+    Command(app.GetMainFrame(), ID_FILE_PRINT);
+    unsetenv("CORVANE_PRINT_TO_FILE");
+    if (!test.refused) {
+      EXPECT_TRUE(boxes.Shown().empty());
+      EXPECT_NE(ReadBytes(pdf).find("/MediaBox [ 0 0 14400 14400 ]"), std::string::npos);
+      continue;
+    }
+    Command(app.GetMainFrame(), ID_FILE_PRINT_PREVIEW);
+    Pump();
+    ASSERT_EQ(boxes.Shown().size(), 2u) << "the print and the preview";
+    for (const platform::ShownMessage& shown : boxes.Shown()) {
+      EXPECT_NE(
+          shown.text.find(L"The paper of this template is larger than a PDF page can be (200 x 200 inches), "
+                          L"so it cannot be printed to a file or previewed. Make the paper smaller with "
+                          L"\"Page Setup ...\"."),
+          std::wstring::npos)
+          << platform::ToUtf8(shown.text);
+      EXPECT_EQ(shown.style, platform::MB_OK | platform::MB_ICONERROR);
+    }
+    EXPECT_EQ(ReadBytes(pdf), "an earlier print");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir.Path()),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "nothing else was written";
+    for (wxWindow* window : wxTopLevelWindows)
+      EXPECT_FALSE(dynamic_cast<wxPreviewFrame*>(window)) << "a preview opened";
+  }
   m_boxes.QueueAnswer(platform::IDNO);  // the paper changed
   CloseAndWait(app);
 }

@@ -58,3 +58,46 @@ TEST(MessageBoxTest, WxResultsMapToAnswers) {
   EXPECT_EQ(ToMessageBoxResult(wxID_CANCEL, MB_YESNO), IDNO);
   EXPECT_EQ(ToMessageBoxResult(wxID_CANCEL, MB_OK), IDOK);
 }
+
+namespace {
+
+// Ten pixels a character: a line of 40 pixels holds four.
+int TenPerCharacter(const std::wstring& text) {
+  return static_cast<int>(text.size()) * 10;
+}
+
+}  // namespace
+
+TEST(MessageBoxTest, ATextThatFitsItsScreenIsShownAsItIs) {
+  const MessageTextArea area{200, 100, 5};
+  for (const std::wstring& text : {std::wstring(L"Saved."), std::wstring(L"ab cd\nef"),
+                                   std::wstring(L"a path /tmp/x/y.pdf here"), std::wstring(20, L'w')}) {
+    EXPECT_EQ(FitMessageText(text, area, TenPerCharacter), text);
+  }
+}
+
+TEST(MessageBoxTest, AWordWiderThanTheScreenIsBrokenIntoLinesAfterItsSeparators) {
+  struct Case {
+    std::wstring text;
+    std::wstring shown;
+  };
+  const MessageTextArea area{60, 40, 10};  // 6 characters on the screen, 4 on a line
+  const Case cases[] = {
+      {L"abcdefghij", L"abcd\nefgh\nij"},
+      {L"Open /ab/cdefg/h now.", L"Open\n/ab/\ncdef\ng/h\nnow."},
+      {L"C:\\ab\\cdef", L"C:\\\nab\\\ncdef"},
+      {L"x\nabcdefg y", L"x\nabcd\nefg\ny"},
+  };
+  for (const Case& test : cases) EXPECT_EQ(FitMessageText(test.text, area, TenPerCharacter), test.shown);
+}
+
+TEST(MessageBoxTest, ATextOfMoreLinesThanTheScreenHoldsLosesItsMiddle) {
+  // 40 characters of a path, ten lines of four; five lines fit.
+  std::wstring path;
+  for (wchar_t c = L'a'; path.size() < 40; c = c == L'z' ? L'a' : c + 1) path += c;
+  const std::wstring shown = FitMessageText(path, MessageTextArea{60, 40, 5}, TenPerCharacter);
+  EXPECT_EQ(shown, L"abcd\nefgh\n\u2026\nghij\nklmn");
+  // A long text of short words wraps and loses its middle the same way.
+  EXPECT_EQ(FitMessageText(L"aa bb cc dd ee ff gg", MessageTextArea{100, 50, 3}, TenPerCharacter),
+            L"aa bb\n\u2026\ngg");
+}

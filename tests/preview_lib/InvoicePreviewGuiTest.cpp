@@ -12,16 +12,19 @@
 #include <wx/statusbr.h>
 #include <wx/weakref.h>
 
+#include "AnsweringHook.h"
 #include "GuiEvents.h"
 #include "PreviewLibFixtures.h"
 #include "TestEnvironment.h"
 #include "platform/MessageBox.h"
+#include "platform/TextCodec.h"
+#include "platform/gdi/PrintDialog.h"
 #include "preview/InvoiceDoc.h"
 #include "preview/ui/CCorvanPreviewApp.h"
 #include "preview/ui/InvoiceFrame.h"
 #include "preview/ui/InvoiceView.h"
-#include "preview/ui/PrintPreview.h"
 #include "preview/ui/PreviewExports.h"
+#include "preview/ui/PrintPreview.h"
 
 namespace {
 
@@ -67,6 +70,24 @@ protected:
   static wxPrintPreviewBase* PreviewOf(InvoiceFrame* frame) {
     auto* bar = FindChild<wxPreviewControlBar>(frame);
     return bar ? bar->GetPrintPreview() : nullptr;
+  }
+
+  // Whether the preview's canvas shows a sheet: some of it is white.
+  static bool HasSheet(InvoiceFrame* frame) {
+    wxPreviewCanvas* canvas = frame->GetInvoiceView()->GetCanvas();
+    wxBitmap picture(canvas->GetSize());
+    {
+      wxMemoryDC dc(picture);
+      dc.SetBackground(wxBrush(wxColour(1, 2, 3)));
+      dc.Clear();
+      frame->GetInvoiceView()->GetPreview()->PaintPage(canvas, dc);
+    }
+    const wxImage image = picture.ConvertToImage();
+    for (int y = 0; y < image.GetHeight(); ++y)
+      for (int x = 0; x < image.GetWidth(); ++x)
+        if (image.GetRed(x, y) == 255 && image.GetGreen(x, y) == 255 && image.GetBlue(x, y) == 255)
+          return true;
+    return false;
   }
 
   static void CloseAndWait(wxFrame* frame) {
@@ -219,14 +240,53 @@ TEST_F(InvoicePreview, TwoPreviewsAreIndependent) {
   EXPECT_TRUE(PreviewOf(second));
 }
 
+// A report reaching beyond A4 is previewed on the paper it prints on, not on
+// A4 (wx's preview knows only the papers of its own list).
+TEST_F(InvoicePreview, AReportBeyondA4IsPreviewedOnItsOwnPaper) {
+  struct Case {
+    corvane::test::InchRect label;
+    int widthMm;
+    int heightMm;
+  };
+  const Case cases[] = {
+      {{1, 1, 12, 20}, 311, 514},      // 12.25 x 20.25 in
+      {{1, 1, 7.5, 14.75}, 210, 381},  // A4 made longer: 15 in
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.widthMm);
+    corvane::test::SaveTemplate({corvane::test::LabelItem(L"Far away", test.label)}, m_template);
+    InvoiceFrame* frame = Show(u"Invoice", m_template);
+    ASSERT_TRUE(frame);
+    int width = 0, height = 0;
+    PreviewOf(frame)->GetPrintout()->GetPageSizeMM(&width, &height);
+    EXPECT_NEAR(width, test.widthMm, 1);
+    EXPECT_NEAR(height, test.heightMm, 1);
+    CloseAndWait(frame);
+  }
+  EXPECT_TRUE(m_boxes.Shown().empty());
+}
+
 TEST_F(InvoicePreview, AnUnreadableTemplateIsReportedAndOpensAnEmptyPreview) {
   InvoiceFrame* frame = Show(u"Invoice", m_dir / "missing.zlt");
   ASSERT_EQ(m_boxes.Shown().size(), 1u);
   EXPECT_EQ(m_boxes.Shown()[0].caption, L"Corvane Preview");
   ASSERT_TRUE(frame);
   ASSERT_TRUE(PreviewOf(frame));
-  EXPECT_EQ(PreviewOf(frame)->GetMaxPage(), 1) << "one blank sheet";
+  EXPECT_EQ(PreviewOf(frame)->GetMaxPage(), 0) << "no page";
+  EXPECT_FALSE(HasSheet(frame)) << "not even a blank sheet";
   EXPECT_EQ(frame->GetStatusBar()->GetStatusText(), L"") << "no page to tell of";
+  for (int button : {wxID_PREVIEW_PRINT, wxID_PREVIEW_NEXT, wxID_PREVIEW_LAST, wxID_PREVIEW_GOTO})
+    EXPECT_FALSE(FindChild<wxPreviewControlBar>(frame)->FindWindow(button))
+        << "nothing to print or page through";
+  // Paging through nothing stays on nothing.
+  for (int key : {WXK_END, WXK_HOME, WXK_PAGEDOWN, WXK_PAGEUP}) {
+    wxKeyEvent press(wxEVT_CHAR);
+    press.m_keyCode = key;
+    frame->GetInvoiceView()->GetCanvas()->ProcessWindowEvent(press);
+  }
+  Pump();
+  EXPECT_FALSE(HasSheet(frame));
+  EXPECT_EQ(frame->GetStatusBar()->GetStatusText(), L"");
   // Printing it prints nothing.
   const std::filesystem::path pdf = m_dir / "empty.pdf";
   {
@@ -236,6 +296,72 @@ TEST_F(InvoicePreview, AnUnreadableTemplateIsReportedAndOpensAnEmptyPreview) {
   EXPECT_FALSE(std::filesystem::exists(pdf));
   EXPECT_EQ(m_boxes.Shown().size(), 1u);
   CloseAndWait(frame);
+}
+
+// Both entry points treat a template that cannot be read, or a repeat field
+// that is no field key, alike: the box, then the preview frame (without
+// pages when nothing could be read); a print sends nothing to the printer,
+// not even its dialog.
+TEST_F(InvoicePreview, AFailedLoadOpensTheFrameFromBothEntryPointsAndPrintsNothing) {
+  const std::filesystem::path unbound = m_dir / "unbound.zlt";
+  corvane::test::SaveTemplate({corvane::test::LabelItem(L"INVOICE", corvane::test::InchRect{1, 1, 3, 1.3}),
+                               corvane::test::RepeatItem(L"Lines", 5, corvane::test::InchRect{1, 2, 4, 2.2})},
+                              unbound);
+  int printerMade = 0;
+  const platform::gdi::DialogPrinter previous =
+      platform::gdi::SetDialogPrinter([&](const wxPrintData&) -> std::unique_ptr<platform::gdi::PrintTarget> {
+        ++printerMade;
+        return nullptr;
+      });
+  struct Case {
+    const char* what;
+    bool print;
+    std::filesystem::path path;
+    std::wstring box;
+    int pages;
+  };
+  const std::wstring missingBox = L"Cannot open the file " + platform::WideFromPath(m_dir / "missing.zlt");
+  const Case cases[] = {
+      {"preview, missing template", false, m_dir / "missing.zlt", missingBox, 0},
+      {"print, missing template", true, m_dir / "missing.zlt", missingBox, 0},
+      {"preview, no field key", false, unbound, L"Field parse error", 1},
+      {"print, no field key", true, unbound, L"Field parse error", 1},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    platform::MessageBoxRecorder boxes;
+    corvane::test::AnsweringHook dialogs(wxID_CANCEL);
+    const FieldMap data = corvane::test::InvoiceData();
+    const std::u16string path = test.path.u16string();
+    const int32_t id = test.print ? PrintInvoice(u"Invoice", path.c_str(), &data)
+                                  : ShowInvoicePreview(u"Invoice", path.c_str(), &data);
+    Pump();
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text.rfind(test.box, 0), 0u) << platform::ToUtf8(boxes.Shown()[0].text);
+    ASSERT_EQ(OpenFrames().size(), 1u) << "the frame opens after the box";
+    InvoiceFrame* frame = OpenFrames()[0];
+    if (!test.print) {
+      EXPECT_EQ(id, frame->GetId());
+    }
+    EXPECT_EQ(frame->GetTitle(), L"Invoice - Preview");
+    EXPECT_TRUE(frame->IsShown());
+    ASSERT_TRUE(PreviewOf(frame));
+    EXPECT_EQ(PreviewOf(frame)->GetMaxPage(), test.pages);
+    EXPECT_EQ(HasSheet(frame), test.pages > 0);
+    EXPECT_TRUE(dialogs.parents.empty()) << "a print dialog was shown";
+    EXPECT_EQ(printerMade, 0) << "a print job was made";
+    CloseAndWait(frame);
+  }
+  // The same print of a template that reads goes to the dialog.
+  {
+    corvane::test::AnsweringHook dialogs(wxID_CANCEL);
+    const FieldMap data = corvane::test::InvoiceData();
+    PrintInvoice(u"Invoice", m_template.u16string().c_str(), &data);
+    Pump();
+    EXPECT_EQ(dialogs.parents.size(), 1u) << "the print dialog";
+  }
+  EXPECT_TRUE(m_boxes.Shown().empty());
+  platform::gdi::SetDialogPrinter(previous);
 }
 
 TEST_F(InvoicePreview, TellsAboveThePagesHowManyLinesTheTemplateCouldNotShow) {
