@@ -7,16 +7,15 @@
 #include "common/ui/ChosenTextBox.h"
 #include "data/objects/Company.h"
 #include "forms/company/ContactEditing.h"
-#include "forms/company/NameRefusal.h"
 #include "forms/dialogs/DialogMessages.h"
+#include "forms/dialogs/NameInList.h"
 #include "forms/dialogs/SearchDlg.h"
 #include "platform/MessageBox.h"
 #include "platform/OleDateTime.h"
 #include "common/ui/CBaseEdit.h"
 
 std::wstring AccountDlg::AccountNameTakenMessage(const std::wstring& name, int32_t companyId) {
-  if (companyId == 0) return L"There is already an account named \"" + name + L"\" without a client.";
-  return L"The client already has an account named \"" + name + L"\".";
+  return AlreadyInListText(name, companyId == 0 ? L"accounts without a client" : L"the client's accounts");
 }
 
 AccountDlg::AccountDlg(ChangeSet* changes, int32_t accountId, int32_t companyId, wxWindow* parent)

@@ -69,8 +69,9 @@ bool AddressEditor::IsCaptionTaken() const {
 
 std::wstring AddressEditor::CaptionTakenMessage(const std::wstring& caption) {
   if (caption.find_first_not_of(L' ') == std::wstring::npos)
-    return L"The client already has an address without a caption. Give this one a caption.";
-  return L"The client already has an address captioned \"" + caption + L"\".";
+    return L"An address without a caption is already in the list of the client's addresses. Give this one a "
+           L"caption.";
+  return AlreadyInListText(caption, L"the client's addresses");
 }
 
 int32_t AddressEditor::Record() {

@@ -10,8 +10,8 @@
 #include "common/ui/TextLength.h"
 #include "common/ui/EditInputRules.h"
 #include "common/ui/FocusFrame.h"
-#include "forms/company/NameRefusal.h"
 #include "forms/dialogs/DialogMessages.h"
+#include "forms/dialogs/NameInList.h"
 #include "platform/ComboDropDown.h"
 #include "platform/MessageBox.h"
 

@@ -11,6 +11,7 @@
 
 #include "data/ChangeSet.h"
 #include "data/DataAccess.h"
+#include "forms/dialogs/NameInList.h"
 
 template <class Record>
 Record LoadEditedRecord(ChangeSet* changes, int32_t id) {
@@ -27,12 +28,6 @@ template <class Record>
 int32_t RecordEdit(ChangeSet* changes, Record& record) {
   if (changes) changes->Update(record);
   return record.GetObjectId();
-}
-
-// A name as the database's unique keys compare it: trailing blanks do not count.
-inline std::wstring KeyName(std::wstring name) {
-  name.erase(name.find_last_not_of(L' ') + 1);
-  return name;
 }
 
 // Whether another record of the company is known by that name, so that

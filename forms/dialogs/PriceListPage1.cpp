@@ -48,16 +48,20 @@ bool PriceListPage1::HasSelection() const {
   return !m_list->GetSelectedRows().empty();
 }
 
-void PriceListPage1::ShowRows(bool keepChanges) {
+bool PriceListPage1::ShowRows(bool keepChanges) {
   m_list->SetItemCount(0);
   m_list->ClearRows();
+  bool read = true;
   try {
     m_details.Fill(PriceGroupId(), keepChanges);
   } catch (const Invoice::DbException& error) {
     dialogs::ShowDbError(error, this);
+    read = false;
   }
+  // What was read before a failure is shown.
   for (const ListRow& row : m_details.GetRows()) m_list->AddRow(row);
   m_list->SetItemCount(m_list->GetRowCount());
+  return read;
 }
 
 void PriceListPage1::LoadData() {
@@ -76,8 +80,8 @@ void PriceListPage1::LoadData() {
   m_loading = true;
   m_name->ChangeValue(name);
   m_loading = false;
-  ShowRows(false);
-  UpdateCaption();
+  // After a failed read the loading stops: the caption stays as it was.
+  if (ShowRows(false)) UpdateCaption();
 }
 
 void PriceListPage1::UpdateCaption() {

@@ -41,7 +41,9 @@ public:
 
 private:
   int32_t PriceGroupId() const;
-  void ShowRows(bool keepChanges);
+  // Fills the list; false when a read failed (shown), the rows read before
+  // it listed.
+  bool ShowRows(bool keepChanges);
   void UpdateCaption();
 
   ChangeSet m_changes;

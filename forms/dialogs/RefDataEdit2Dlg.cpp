@@ -4,6 +4,7 @@
 #include <wx/stattext.h>
 
 #include "forms/dialogs/DialogMessages.h"
+#include "forms/dialogs/NameInList.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
 #include "common/ui/CBaseEdit.h"
@@ -71,6 +72,13 @@ bool RefDataEdit2Dlg::TransferDataFromWindow() {
 void RefDataEdit2Dlg::OnOK() {
   if (!CheckFieldLimits(this)) return;
   TransferDataFromWindow();
+  // A name the list holds is said as such; the database's own refusal is
+  // left for one another user saved meanwhile.
+  auto refuseTaken = [this](CBaseEdit* edit, int column, const std::wstring& text) {
+    return RefuseTakenName(
+        this, edit, [&] { return m_table.IsTaken(m_objectId, column, text); }, m_table.TakenText(text));
+  };
+  if (refuseTaken(m_firstEdit, 0, m_fields.first) || refuseTaken(m_secondEdit, 1, m_fields.second)) return;
   try {
     m_objectId = m_table.Save(m_objectId, m_fields);
   } catch (const Invoice::DbException& error) {

@@ -1,5 +1,6 @@
 #include "forms/dialogs/RefDataTable.h"
 
+#include <algorithm>
 #include <type_traits>
 
 #include "data/TransactionScope.h"
@@ -9,6 +10,7 @@
 #include "data/objects/Tax.h"
 #include "data/objects/Template.h"
 #include "forms/dialogs/DialogMessages.h"
+#include "forms/dialogs/NameInList.h"
 #include "common/ui/AmountFormat.h"
 #include "common/ui/EditInputRules.h"
 
@@ -170,6 +172,20 @@ void RefDataTable::AppendRows(std::vector<ListRow>& rows) const {
       rows.push_back(ListRow(object.GetId(),
                              {Value((object.*columns.getFirst)()), Value((object.*columns.getSecond)())}));
   });
+}
+
+bool RefDataTable::IsTaken(int32_t id, int column, const std::wstring& text) const {
+  if (m_kind != kRefPhoneCodes || text.empty()) return false;
+  std::vector<ListRow> rows;
+  AppendRows(rows);
+  const std::wstring name = KeyName(text);
+  return std::any_of(rows.begin(), rows.end(), [&](const ListRow& row) {
+    return row.GetObjectId() != id && KeyName(row.GetCell(column).AsString()) == name;
+  });
+}
+
+std::wstring RefDataTable::TakenText(const std::wstring& text) const {
+  return AlreadyInListText(text, L"phone codes");
 }
 
 RefDataFields RefDataTable::Load(int32_t id) const {

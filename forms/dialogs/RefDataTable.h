@@ -79,6 +79,14 @@ public:
   // before a failure stay appended when Invoice::DbException leaves.
   void AppendRows(std::vector<ListRow>& rows) const;
 
+  // Whether another row of the table holds the text in that column (0 the
+  // first, 1 the second) under a unique key of the database: phone codes
+  // keep each country and each code once. An empty text is stored as no
+  // value and never clashes. Throws Invoice::DbException.
+  bool IsTaken(int32_t id, int column, const std::wstring& text) const;
+  // OK's refusal of such a text.
+  std::wstring TakenText(const std::wstring& text) const;
+
   // The row of that id; id 0 gives the empty fields of a new row.
   RefDataFields Load(int32_t id) const;
   // Writes the fields into the row of that id (0: a new row) and saves it in

@@ -64,12 +64,13 @@ void ItemForm::BuildTabs() {
   }
   const std::vector<uint32_t> pages = ItemFormTabs::PagesFor(id != 0, frame->IsGroup(), sourceType);
   for (uint32_t pageId : {ItemFormTabs::kStock, ItemFormTabs::kDetails, ItemFormTabs::kIngredients,
-                          ItemFormTabs::kPrices, ItemFormTabs::kIncome, ItemFormTabs::kOutcome}) {
-    if (std::find(pages.begin(), pages.end(), pageId) != pages.end())
-      AddTab(pageId, ItemFormTabs::Caption(pageId));
-    else
-      RemoveTab(pageId);
-  }
+                          ItemFormTabs::kPrices, ItemFormTabs::kIncome, ItemFormTabs::kOutcome})
+    if (std::find(pages.begin(), pages.end(), pageId) == pages.end()) RemoveTab(pageId);
+  // A tab a save adds ("Stock" after the first save, "Ingredients" for an
+  // item now made) takes its place among those kept, so the tabs read the
+  // same however the form came to them.
+  for (size_t index = 0; index < pages.size(); ++index)
+    InsertTab(static_cast<int>(index), pages[index], ItemFormTabs::Caption(pages[index]));
   std::vector<uint32_t> tabs;
   for (int i = 0; i < GetTabCount(); ++i) tabs.push_back(GetTabPageId(i));
   SelectPage(ItemFormTabs::PageToSelect(remembered, tabs));

@@ -20,7 +20,7 @@ public:
     kOutcome = 153,
   };
 
-  // The page ids the form has, in the order the form adds them.
+  // The page ids the form has, in the order its tabs stand.
   static std::vector<uint32_t> PagesFor(bool stored, bool group, int32_t effectiveSourceType);
   // The caption of a page id; null for an id the form does not know.
   static const wchar_t* Caption(uint32_t pageId);

@@ -88,12 +88,17 @@ uint32_t BaseTabForm::GetCurrentPageId() const {
 }
 
 void BaseTabForm::AddTab(uint32_t pageId, const std::wstring& caption) {
+  InsertTab(GetTabCount(), pageId, caption);
+}
+
+void BaseTabForm::InsertTab(int tabIndex, uint32_t pageId, const std::wstring& caption) {
   if (HasTab(pageId)) return;
+  tabIndex = std::clamp(tabIndex, 0, GetTabCount());
   // Each tab holds a bare panel; the page is created inside it on first use.
   auto* holder = new wxPanel(m_tabs);
   holder->SetSizer(new wxBoxSizer(wxVERTICAL));
-  m_tabPageIds.push_back(pageId);
-  m_tabs->AddPage(holder, wxString(caption), false);
+  m_tabPageIds.insert(m_tabPageIds.begin() + tabIndex, pageId);
+  m_tabs->InsertPage(static_cast<size_t>(tabIndex), holder, wxString(caption), false);
 }
 
 void BaseTabForm::RemoveTab(uint32_t pageId) {

@@ -78,6 +78,9 @@ public:
   void FocusFirstField();
   // Appends a tab unless one carries the page id (then nothing changes).
   void AddTab(uint32_t pageId, const std::wstring& caption);
+  // The same at a tab index (clamped to the tabs there are); the tabs from
+  // that index on move one place right.
+  void InsertTab(int tabIndex, uint32_t pageId, const std::wstring& caption);
   // Removes the tab and destroys its page.
   void RemoveTab(uint32_t pageId);
   bool HasTab(uint32_t pageId) const;

@@ -345,8 +345,8 @@ TEST_F(CompanyDialogsGui, AnAccountWithoutANameOrWithAnotherAccountsNameIsRefuse
   const Case cases[] = {
       {L"", L"\"Name\" must not be empty."},
       {L"   ", L"\"Name\" must not be empty."},
-      {L"Giro", L"The client already has an account named \"Giro\"."},
-      {L"Giro  ", L"The client already has an account named \"Giro  \"."},
+      {L"Giro", L"\u201CGiro\u201D is already in the list of the client's accounts."},
+      {L"Giro  ", L"\u201CGiro\u201D is already in the list of the client's accounts."},
   };
   for (const Case& c : cases) {
     AccountDlg dialog(&changes, 0, company, nullptr);
@@ -390,9 +390,9 @@ TEST_F(CompanyDialogsGui, AnAccountNameTheDatabaseHoldsIsRefusedAlsoWithoutAClie
     const wchar_t* refusal;  // null: accepted
   };
   const Case cases[] = {
-      {company, L"Giro", L"The client already has an account named \"Giro\"."},
-      {company, L"Giro ", L"The client already has an account named \"Giro \"."},
-      {0, L"Cash", L"There is already an account named \"Cash\" without a client."},
+      {company, L"Giro", L"\u201CGiro\u201D is already in the list of the client's accounts."},
+      {company, L"Giro ", L"\u201CGiro\u201D is already in the list of the client's accounts."},
+      {0, L"Cash", L"\u201CCash\u201D is already in the list of accounts without a client."},
       {0, L"Giro", nullptr},
       {company, L"Cash", nullptr},
   };
@@ -448,7 +448,7 @@ TEST_F(CompanyDialogsGui, ASecondAddressWithoutACaptionIsRefusedInTheDialog) {
   const int company = StoreCompany(L"Brenner");
   StoreAddress(L"", StoreCompany(L"Other"));  // another client's does not count
   const std::wstring refusal =
-      L"The client already has an address without a caption. Give this one a caption.";
+      L"An address without a caption is already in the list of the client's addresses. Give this one a caption.";
   ChangeSet changes;
   auto enter = [&](const wchar_t* caption, const wchar_t* line) {
     auto dialog = std::make_unique<CAddressDlg>(&changes, 0, company, nullptr);
@@ -500,7 +500,7 @@ TEST_F(CompanyDialogsGui, AnAddressCaptionAnotherAddressOfTheClientHasIsRefusedI
   platform::MessageBoxRecorder boxes;
   dialog.OnOK();
   ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_EQ(boxes.Shown()[0].text, L"The client already has an address captioned \"Home\".");
+  EXPECT_EQ(boxes.Shown()[0].text, L"\u201CHome\u201D is already in the list of the client's addresses.");
   EXPECT_EQ(boxes.Shown()[0].owner, &dialog);
   EXPECT_NE(dialog.GetReturnCode(), platform::IDOK);
   EXPECT_EQ(changes.Size(), 1u);

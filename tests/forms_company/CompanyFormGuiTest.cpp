@@ -587,7 +587,7 @@ TEST_F(CompanyFormGui, FinanceViewRefusesASecondCashAccountInTheOpenDialog) {
   }
   EXPECT_TRUE(stayedOpen);
   ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_EQ(boxes.Shown()[0].text, L"There is already an account named \"Cash\" without a client.");
+  EXPECT_EQ(boxes.Shown()[0].text, L"\u201CCash\u201D is already in the list of accounts without a client.");
   EXPECT_EQ(Count(L"ACCOUNTS", L"NAME = 'Cash register' AND COMPANY_OBJECT_ID IS NULL"), 1);
   EXPECT_EQ(CountRows(L"ACCOUNTS"), 2);
 }

@@ -11,6 +11,7 @@
 #include "DialogsFixture.h"
 #include "ModalScript.h"
 #include "data/objects/Measurement.h"
+#include "data/objects/PhoneCode.h"
 #include "data/objects/PriceListDef.h"
 #include "data/objects/Tax.h"
 #include "data/objects/Template.h"
@@ -298,6 +299,59 @@ TEST_F(DialogControlsGuiTest, AFailedSaveKeepsTheEditOpenWithTheInput) {
   Click(&dialog, platform::IDOK);
   EXPECT_EQ(dialog.GetReturnCode(), platform::IDOK);
   EXPECT_EQ(CountRows(L"DAYS_CONDITION"), 1);
+}
+
+// One user's second "Germany" or second 44 in Phone Codes is refused in the
+// dialog, with the field to type over, before the database's key would
+// refuse it; the key compares exactly, but for trailing blanks. The row
+// itself keeps its country and code.
+TEST_F(DialogControlsGuiTest, APhoneCodeTheListHoldsIsRefusedInTheDialog) {
+  Invoice::PhoneCode germany;
+  germany.SetCountry(L"Germany");
+  germany.SetCode(L"49");
+  const int germanyId = StoreObject(germany);
+  Invoice::PhoneCode britain;
+  britain.SetCountry(L"United Kingdom");
+  britain.SetCode(L"44");
+  StoreObject(britain);
+  struct Case {
+    int32_t id;
+    const wchar_t* country;
+    const wchar_t* code;
+    const wchar_t* refusal;  // null: saved
+    int refusedEdit;
+  };
+  const Case cases[] = {
+      {0, L"Germany", L"50", L"\u201CGermany\u201D is already in the list of phone codes.", RefDataEdit2Dlg::kFirstEdit},
+      {0, L"Germany  ", L"50", L"\u201CGermany\u201D is already in the list of phone codes.", RefDataEdit2Dlg::kFirstEdit},
+      {0, L"France", L"44", L"\u201C44\u201D is already in the list of phone codes.", RefDataEdit2Dlg::kSecondEdit},
+      {germanyId, L"Germany", L"44 ", L"\u201C44\u201D is already in the list of phone codes.", RefDataEdit2Dlg::kSecondEdit},
+      {germanyId, L"Germany", L"49", nullptr, 0},
+      {0, L"germany", L"490", nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(wxString(c.country) + L" " + c.code);
+    const int before = CountRows(L"PHONE_CODES");
+    RefDataEdit2Dlg dialog(c.id, kRefPhoneCodes, nullptr);
+    dialog.InitDialog();
+    SetText(&dialog, RefDataEdit2Dlg::kFirstEdit, c.country);
+    SetText(&dialog, RefDataEdit2Dlg::kSecondEdit, c.code);
+    const size_t boxes = m_messages.Shown().size();
+    Click(&dialog, platform::IDOK);
+    if (!c.refusal) {
+      EXPECT_EQ(dialog.GetReturnCode(), platform::IDOK);
+      EXPECT_EQ(m_messages.Shown().size(), boxes);
+      continue;
+    }
+    EXPECT_NE(dialog.GetReturnCode(), platform::IDOK);
+    ASSERT_EQ(m_messages.Shown().size(), boxes + 1);
+    EXPECT_EQ(m_messages.Shown().back().text, c.refusal);
+    EXPECT_EQ(m_messages.Shown().back().style, platform::MB_ICONINFORMATION);
+    EXPECT_EQ(m_messages.Shown().back().owner, &dialog);
+    EXPECT_EQ(wxWindow::FindFocus(), dialog.FindWindow(c.refusedEdit));
+    EXPECT_EQ(CountRows(L"PHONE_CODES"), before);
+  }
+  EXPECT_EQ(Value(L"SELECT CODE FROM PHONE_CODES WHERE COUNTRY = 'Germany'"), L"49");
 }
 
 TEST_F(DialogControlsGuiTest, TheTemplateEditBrowsesForAZltFileThroughTheFileDialog) {

@@ -215,5 +215,35 @@ TEST_F(PriceListFormGui, AFailedReadWithAStoredPlaceOpensTheFormFillingItsFrame)
   EXPECT_EQ(page->GetList()->GetRowCount(), 0u);
 }
 
+// A failed read of the prices stops the loading there: the frame keeps the
+// caption it had, and the list what was read before the failure.
+TEST_F(PriceListFormGui, AFailedPriceReadLeavesTheCaptionAsItWas) {
+  StoredItem(L"Bolt");
+  const int retail = NewPriceGroup(L"Retail", 2);
+  for (const wchar_t* failing : {L"FROM PRICE_LIST", L"FROM ITEMS"}) {
+    SCOPED_TRACE(wxString(failing));
+    auto* frame = dynamic_cast<PriceListFrame*>(m_template.CreateNewFrame(m_document));
+    ASSERT_TRUE(frame);
+    const wxString before = frame->GetTitle();
+    FormArguments arguments;
+    arguments.objectId = retail;
+    frame->SetFormArguments(arguments);
+    FailingStatements reads(failing);
+    const size_t boxes = m_messages.Shown().size();
+    DocTemplate::InitialUpdateFrame(frame);
+    PumpEvents();
+    reads.Stop();
+    EXPECT_EQ(reads.Failed(), 1);
+    EXPECT_EQ(m_messages.Shown().size() - boxes, 1u);
+    EXPECT_EQ(frame->GetTitle().ToStdWstring(), before.ToStdWstring());
+    PriceListPage1* page = frame->GetForm()->GetDetailsPage();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->GetNameEdit()->GetValue(), L"Retail");
+    EXPECT_EQ(page->GetList()->GetRowCount(), 0u);
+    frame->Destroy();
+    PumpEvents();
+  }
+}
+
 }  // namespace
 }  // namespace corvane::test

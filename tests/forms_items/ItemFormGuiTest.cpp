@@ -18,6 +18,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "FailingStatements.h"
@@ -185,7 +186,7 @@ TEST_F(ItemFormGui, ANewItemIsSavedWithAPriceAndAnIngredientInOneGo) {
   EXPECT_FALSE(frame->IsModified());
   EXPECT_EQ(frame->GetTitle(), L"Item - Rye bread");
   EXPECT_EQ(form->GetCurrentPageId(), Tabs::kDetails);
-  EXPECT_EQ(TabIds(form), (std::vector<uint32_t>{Tabs::kDetails, Tabs::kStock, Tabs::kIngredients, Tabs::kPrices,
+  EXPECT_EQ(TabIds(form), (std::vector<uint32_t>{Tabs::kStock, Tabs::kDetails, Tabs::kIngredients, Tabs::kPrices,
                                                  Tabs::kIncome, Tabs::kOutcome}));
   EXPECT_EQ(m_listener->heard, std::vector<unsigned>{RefreshMessages::Item()});
 
@@ -601,6 +602,80 @@ TEST_F(ItemFormGui, AFailedInheritanceLookUpIsShownAndTheListsAreStillFilled) {
     EXPECT_EQ(details->GetIncomeTypeList()->GetCount(), 3u);
     EXPECT_FALSE(details->GetIncomeTypeList()->IsEnabled());
     EXPECT_EQ(details->GetIncomeTypeList()->GetStringSelection(), c.incomeType);
+    frame->Destroy();
+    Pump();
+  }
+}
+
+// The tabs stand in one order, whichever way the form came to them: opened
+// on a stored item, opened while a look-up failed, a new item saved, or a
+// save that adds "Stock" or "Ingredients" to the tabs already there. The
+// page that was showing stays chosen.
+TEST_F(ItemFormGui, TheTabsStandInOneOrderWhicheverWayTheyCame) {
+  const std::vector<uint32_t> traded{Tabs::kStock, Tabs::kDetails, Tabs::kPrices, Tabs::kIncome, Tabs::kOutcome};
+  const std::vector<uint32_t> made{Tabs::kStock,  Tabs::kDetails, Tabs::kIngredients,
+                                   Tabs::kPrices, Tabs::kIncome,  Tabs::kOutcome};
+  int bakery = 0;
+  Committed([&] { bakery = NewGroup(L"Bakery").GetId(); });
+  const int bolt = StoredItem(L"Bolt");
+  const int bread = StoredItem(L"Rye bread", Invoice::kSourceTrading, 0, 0, 1.0, bakery);
+  const int repair = StoredItem(L"Repair", Invoice::kSourceService);
+  const int nut = StoredItem(L"Nut");
+  auto saveAs = [this](ItemFrame* frame, const wchar_t* incomeType) {
+    auto* details = dynamic_cast<ItemPage3*>(frame->GetForm()->GetPage(Tabs::kDetails));
+    if (!details) return false;
+    if (details->GetNameEdit()->GetValue().empty()) details->GetNameEdit()->SetValue(L"Rye flour");
+    Choose(details->GetIncomeTypeList(), incomeType);
+    return frame->GetForm()->Save();
+  };
+  struct Case {
+    const char* name;
+    std::function<ItemFrame*()> open;
+    std::vector<uint32_t> tabs;
+    uint32_t chosen;
+  };
+  const Case cases[] = {
+      {"opened", [&] { return Open(bolt); }, traded, Tabs::kStock},
+      {"opened while a look-up fails",
+       [&] {
+         FailingStatements groupReads(L"ITEM_GROUPS");
+         return Open(bread);
+       },
+       traded, Tabs::kStock},
+      {"a new item saved",
+       [&] {
+         ItemFrame* frame = Open(0);
+         return frame && saveAs(frame, L"Trading") ? frame : nullptr;
+       },
+       traded, Tabs::kDetails},
+      {"a service saved as traded",
+       [&] {
+         ItemFrame* frame = Open(repair);
+         if (!frame) return frame;
+         frame->GetForm()->SelectPage(Tabs::kDetails);
+         return saveAs(frame, L"Trading") ? frame : nullptr;
+       },
+       traded, Tabs::kDetails},
+      {"a traded item saved as made",
+       [&] {
+         ItemFrame* frame = Open(nut);
+         if (!frame) return frame;
+         frame->GetForm()->SelectPage(Tabs::kPrices);
+         return saveAs(frame, L"Manufacturing") ? frame : nullptr;
+       },
+       made, Tabs::kPrices},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ItemFrame* frame = c.open();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(TabIds(frame->GetForm()), c.tabs);
+    EXPECT_EQ(frame->GetForm()->GetCurrentPageId(), c.chosen);
+    std::vector<std::wstring> captions, expected;
+    for (size_t tab = 0; tab < frame->GetForm()->GetTabCtrl()->GetPageCount(); ++tab)
+      captions.push_back(frame->GetForm()->GetTabCtrl()->GetPageText(tab).ToStdWstring());
+    for (uint32_t id : c.tabs) expected.push_back(Tabs::Caption(id));
+    EXPECT_EQ(captions, expected);
     frame->Destroy();
     Pump();
   }

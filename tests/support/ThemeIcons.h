@@ -8,6 +8,7 @@
 #include <wx/bitmap.h>
 #include <wx/iconbndl.h>
 #include <wx/image.h>
+#include <wx/string.h>
 
 #include <cstdlib>
 #include <string>
@@ -16,9 +17,8 @@ namespace corvane::test {
 
 inline wxImage ThemeIcon(const std::string& name, int size) {
   wxInitAllImageHandlers();
-  const std::string square = std::to_string(size) + "x" + std::to_string(size);
   wxImage image;
-  image.LoadFile(std::string(CORVANE_ICON_DIR) + "/hicolor/" + square + "/apps/" + name + ".png",
+  image.LoadFile(wxString::Format("%s/hicolor/%dx%d/apps/%s.png", CORVANE_ICON_DIR, size, size, name),
                  wxBITMAP_TYPE_PNG);
   return image;
 }
