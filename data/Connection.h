@@ -82,9 +82,12 @@ inline constexpr wchar_t kPaidInvoiceDeletedText[] =
 inline constexpr wchar_t kDiskFullText[] =
     L"The database could not write to its disk: the disk is full (or the database file may grow no larger), "
     L"so nothing was saved. Free some space on the disk and try again.";
+// A new invoice saved again takes the next free number by itself; a stored
+// one keeps the number it is given.
 inline constexpr wchar_t kInvoiceNumberTakenText[] =
     L"Another invoice of the same kind already has this number (another user may have just saved it), "
-    L"so this invoice was not saved.";
+    L"so this invoice was not saved. Give it another number and save again; a new invoice saved again "
+    L"takes the next free number by itself.";
 
 // Runs work and turns an ibase::ibException leaving it into Invoice::DbException.
 template <typename Work>
