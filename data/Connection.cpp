@@ -147,14 +147,15 @@ std::wstring DatabaseOpenFailureText(const std::string& path, const ibase::ibExc
            L" cannot be found on the network. Check the name in the path, and the network, and try again.";
   if (error.HasCode(isc_network_error))
     return L"The database server of " + name +
-           L" cannot be reached: it may not be running, or the network may be down. Start the server (or mend "
-           L"the network) and try again.";
+           L" cannot be reached: it may not be running, or the network may be down. Start the server (or "
+           L"mend the network) and try again.";
   if (error.HasCode(isc_wrong_ods))
     return file +
            L" was made by another version of the Firebird database engine than the one this program works "
-           L"with (Firebird 3), so it cannot be opened here. Back it up (gbak) with the version that made it, "
-           L"and restore the backup with Firebird 3.";
-  if (error.HasCode(isc_bad_db_format)) return name + L" is not a database file, or it is damaged beyond reading.";
+           L"with (Firebird 3), so it cannot be opened here. Back it up (gbak) with the version that made "
+           L"it, and restore the backup with Firebird 3.";
+  if (error.HasCode(isc_bad_db_format))
+    return name + L" is not a database file, or it is damaged beyond reading.";
   if (error.HasCode(isc_db_corrupt) || error.HasCode(isc_bad_checksum))
     return file + L" is damaged and cannot be opened. Restore it from a backup copy.";
   if (error.HasCode(isc_shutdown))
@@ -169,10 +170,11 @@ std::wstring DatabaseOpenFailureText(const std::string& path, const ibase::ibExc
       case EACCES:
       case EPERM:
         return file +
-               L" may not be opened: the user that opens it (you, or the database server's user) may not read "
-               L"and write it, or may not reach its folder.";
+               L" may not be opened: the user that opens it (you, or the database server's user) may not "
+               L"read and write it, or may not reach its folder.";
       case ENAMETOOLONG:
-        return L"The database path " + name + L" is too long: the system takes no path, or name in it, that long.";
+        return L"The database path " + name +
+               L" is too long: the system takes no path, or name in it, that long.";
       case EISDIR:
         return name + L" is a folder, not a database file.";
       case ENOTDIR:
@@ -180,7 +182,8 @@ std::wstring DatabaseOpenFailureText(const std::string& path, const ibase::ibExc
       case EROFS:
         return file + L" lies on a disk that may only be read, and the program writes to its database.";
       default:
-        return file + L" cannot be opened: " + platform::FromUtf8(std::strerror(error.GetSystemError())) + L".";
+        return file + L" cannot be opened: " + platform::FromUtf8(std::strerror(error.GetSystemError())) +
+               L".";
     }
   }
   const std::vector<long>& codes = error.GetCodes();

@@ -167,10 +167,10 @@ TEST_F(ConnectionTest, WrongStoredPathFailsEveryTimeWithoutAsking) {
 }
 
 // The engine's own words, none of which a refusal to open shows.
-const std::vector<std::wstring> kEngineWords = {L"I/O error", L"operation for file", L"Error while",
-                                                L"File name too long", L"not a valid database",
-                                                L"Unable to complete network request", L"on-disk structure",
-                                                L"Failed to establish"};
+const std::vector<std::wstring> kEngineWords = {
+    L"I/O error",          L"operation for file",   L"Error while",
+    L"File name too long", L"not a valid database", L"Unable to complete network request",
+    L"on-disk structure",  L"Failed to establish"};
 
 // A port of 127.0.0.1 that is bound but not listening: a connection to it is
 // refused. Held while the object lives.

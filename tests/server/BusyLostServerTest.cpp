@@ -94,9 +94,9 @@ struct KillPoint {
   Action action;
   ibOperation operation;
   int nth;
-  bool inUnitOfWork;   // the application transaction open at that call
-  int downActions;     // actions the user takes while the server is down;
-                       // -1: it is back at the action's next client call
+  bool inUnitOfWork;  // the application transaction open at that call
+  int downActions;    // actions the user takes while the server is down;
+                      // -1: it is back at the action's next client call
   const char* where;
 };
 
@@ -223,7 +223,8 @@ protected:
           << "invoice " << invoice;
     }
     EXPECT_EQ(Query(L"SELECT COUNT(*) FROM INVOICES"), std::to_wstring(m_quantities.size()));
-    EXPECT_EQ(Query(L"SELECT COUNT(DISTINCT INVOICE_NUM) FROM INVOICES"), std::to_wstring(m_quantities.size()));
+    EXPECT_EQ(Query(L"SELECT COUNT(DISTINCT INVOICE_NUM) FROM INVOICES"),
+              std::to_wstring(m_quantities.size()));
     EXPECT_EQ(Query(L"SELECT CAST(SUM(QUANTITY) AS INTEGER) FROM ITEM_OUTPUT"),
               std::to_wstring(static_cast<int>(quantities)));
     EXPECT_EQ(Query(L"SELECT COUNT(*) FROM PAYMENTS"), std::to_wstring(m_payments));
