@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -61,7 +63,12 @@ public:
   using DbException::DbException;
 };
 
-void Connect(const std::string& path) {
+// How a failed attach is told: the program's first attach in the words of
+// DatabaseOpenFailureText; attaching again after a lost connection, or for a
+// test or tool, as MakeDbException says it.
+enum class AttachWords { OpenFailure, Client };
+
+void Connect(const std::string& path, AttachWords words = AttachWords::Client) {
   auto& state = State();
   const DatabaseLogin login = LoginFor(path);
   try {
@@ -69,6 +76,7 @@ void Connect(const std::string& path) {
   } catch (const ibase::ibException& error) {
     if (error.HasCode(isc_already_opened)) throw Invoice::DbException(DatabaseInUseText(path));
     if (error.HasCode(isc_login)) throw LoginRefused(LoginRefusedText(path, login.user));
+    if (words == AttachWords::OpenFailure) throw Invoice::DbException(DatabaseOpenFailureText(path, error));
     throw MakeDbException(error);
   }
   state.connection = &state.database;
@@ -129,6 +137,58 @@ Invoice::DbException MakeDbException(const ibase::ibException& error) {
   }
   if (error.HasCode(isc_io_error) && error.HasCode(isc_io_write_err)) return Invoice::DbException(kDiskFullText);
   return Invoice::DbException(Utf8ToWide(error.GetText()));
+}
+
+std::wstring DatabaseOpenFailureText(const std::string& path, const ibase::ibException& error) {
+  const std::wstring name = platform::FromUtf8(path);
+  const std::wstring file = L"The database file " + name;
+  if (error.HasCode(isc_net_lookup_err))
+    return L"The computer named in the database path " + name +
+           L" cannot be found on the network. Check the name in the path, and the network, and try again.";
+  if (error.HasCode(isc_network_error))
+    return L"The database server of " + name +
+           L" cannot be reached: it may not be running, or the network may be down. Start the server (or "
+           L"mend the network) and try again.";
+  if (error.HasCode(isc_wrong_ods))
+    return file +
+           L" was made by another version of the Firebird database engine than the one this program works "
+           L"with (Firebird 3), so it cannot be opened here. Back it up (gbak) with the version that made "
+           L"it, and restore the backup with Firebird 3.";
+  if (error.HasCode(isc_bad_db_format))
+    return name + L" is not a database file, or it is damaged beyond reading.";
+  if (error.HasCode(isc_db_corrupt) || error.HasCode(isc_bad_checksum))
+    return file + L" is damaged and cannot be opened. Restore it from a backup copy.";
+  if (error.HasCode(isc_shutdown))
+    return L"The database " + name +
+           L" has been shut down by its administrator. Try again once it is brought back online.";
+  if (error.HasCode(isc_io_error)) {
+    switch (error.GetSystemError()) {
+      case 0:
+        return file + L" cannot be read as a database: it is empty, cut short or damaged.";
+      case ENOENT:
+        return file + L" does not exist (or a folder on its path does not).";
+      case EACCES:
+      case EPERM:
+        return file +
+               L" may not be opened: the user that opens it (you, or the database server's user) may not "
+               L"read and write it, or may not reach its folder.";
+      case ENAMETOOLONG:
+        return L"The database path " + name +
+               L" is too long: the system takes no path, or name in it, that long.";
+      case EISDIR:
+        return name + L" is a folder, not a database file.";
+      case ENOTDIR:
+        return L"The database path " + name + L" runs through a file as if it were a folder.";
+      case EROFS:
+        return file + L" lies on a disk that may only be read, and the program writes to its database.";
+      default:
+        return file + L" cannot be opened: " + platform::FromUtf8(std::strerror(error.GetSystemError())) +
+               L".";
+    }
+  }
+  const std::vector<long>& codes = error.GetCodes();
+  return L"The database " + name + L" cannot be opened" +
+         (codes.empty() ? L"." : L" (Firebird error " + std::to_wstring(codes.front()) + L").");
 }
 
 std::wstring LoginRefusedText(const std::string& path, const std::string& user) {
@@ -332,7 +392,7 @@ ibase::ibDatabase* GetDatabase() {
   std::wstring path = AskDatabasePath();
   for (;;) {
     try {
-      Connect(platform::ToUtf8(path));
+      Connect(platform::ToUtf8(path), AttachWords::OpenFailure);
       return state.connection;
     } catch (const LoginRefused&) {
       throw;

@@ -4,7 +4,8 @@
 // The path comes from the per-user setting "DatabaseFile" under
 // "Software\Corvane\Settings"; while that is missing, an open-file dialog asks
 // for the file and the answer is stored. Every failure leaves as
-// Invoice::DbException carrying the client library's own text.
+// Invoice::DbException: what users meet in words of the program's own
+// (MakeDbException), anything else with the client library's own text.
 
 #include <filesystem>
 #include <functional>
@@ -21,10 +22,10 @@
 // The connected database; connects on the first call.
 ibase::ibDatabase* GetDatabase();
 
-// Asked when the database file cannot be opened, with its path and the
-// client library's text: another file to try (then stored as "DatabaseFile"),
-// or nullopt to give up. The program sets one at start-up; without one the
-// failure leaves as it is.
+// Asked when the database file cannot be opened, with its path and why it
+// cannot be opened (DatabaseOpenFailureText, DatabaseInUseText): another
+// file to try (then stored as "DatabaseFile"), or nullopt to give up. The
+// program sets one at start-up; without one the failure leaves as it is.
 using DatabaseRecovery =
     std::function<std::optional<std::wstring>(const std::wstring& path, const std::wstring& error)>;
 void SetDatabaseRecovery(DatabaseRecovery recovery);
@@ -82,9 +83,12 @@ inline constexpr wchar_t kPaidInvoiceDeletedText[] =
 inline constexpr wchar_t kDiskFullText[] =
     L"The database could not write to its disk: the disk is full (or the database file may grow no larger), "
     L"so nothing was saved. Free some space on the disk and try again.";
+// A new invoice saved again takes the next free number by itself; a stored
+// one keeps the number it is given.
 inline constexpr wchar_t kInvoiceNumberTakenText[] =
     L"Another invoice of the same kind already has this number (another user may have just saved it), "
-    L"so this invoice was not saved.";
+    L"so this invoice was not saved. Give it another number and save again; a new invoice saved again "
+    L"takes the next free number by itself.";
 
 // Runs work and turns an ibase::ibException leaving it into Invoice::DbException.
 template <typename Work>
@@ -110,6 +114,17 @@ std::wstring DatabaseInUseText(const std::string& path);
 inline constexpr wchar_t kDatabaseInUseAdvice[] =
     L". A database file opened directly serves one program at a time: close the other program, or share the "
     L"database through a Firebird server, and try again.";
+
+// Why the database `path` could not be opened, in the program's words and
+// naming the path, never in the engine's: a missing file (or folder on its
+// path), no permission, a path too long, a folder or other thing that is not
+// a database file, a damaged file, a file of another engine version, a
+// database shut down, a server that cannot be reached or a host that cannot
+// be found. Anything else is said with the engine's error number only.
+// Used on the program's first attach; a file held by another program and a
+// refused login have texts of their own (DatabaseInUseText,
+// LoginRefusedText).
+std::wstring DatabaseOpenFailureText(const std::string& path, const ibase::ibException& error);
 
 // What a server's refusal of the login says: the database, the user that
 // was refused, and how the login is given. A refused login is never met

@@ -63,9 +63,10 @@ std::wstring Format(const wchar_t* format, const std::wstring& first, const std:
   return buffer.data();
 }
 
-// The database that cannot be opened: say which, and offer another.
-std::optional<std::wstring> ChooseAnotherDatabase(const std::wstring& path, const std::wstring& error) {
-  if (platform::ShowMessageBox(Format(kDatabaseNotOpened, path, error), kAppCaption,
+// The database that cannot be opened: say why (the reason names it), and
+// offer another.
+std::optional<std::wstring> ChooseAnotherDatabase(const std::wstring&, const std::wstring& reason) {
+  if (platform::ShowMessageBox(reason + L"\n\n" + kChooseAnotherDatabase, kAppCaption,
                                platform::MB_YESNO | platform::MB_ICONEXCLAMATION) != platform::IDYES)
     return std::nullopt;
   return platform::AskOpenFile(DatabaseFileRequest());

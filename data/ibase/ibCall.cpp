@@ -22,6 +22,16 @@ Hooks& GetHooks() {
 
 const char kInjectedFailure[] = "injected failure";
 
+// Calls visit(kind, first value) for each argument of a status vector, up
+// to its end.
+template <typename Visit>
+void ForEachArgument(const ISC_STATUS* status, Visit visit) {
+  for (size_t i = 0; i + 1 < ISC_STATUS_LENGTH && status[i] != isc_arg_end;) {
+    visit(status[i], status[i + 1]);
+    i += status[i] == isc_arg_cstring ? 3 : 2;  // a counted string has a length and a pointer
+  }
+}
+
 }  // namespace
 
 const char* GetOperationName(ibOperation operation) {
@@ -114,11 +124,18 @@ std::string StatusText(const ISC_STATUS* status) {
 
 std::vector<long> StatusCodes(const ISC_STATUS* status) {
   std::vector<long> codes;
-  for (size_t i = 0; i + 1 < ISC_STATUS_LENGTH && status[i] != isc_arg_end;) {
-    if (status[i] == isc_arg_gds) codes.push_back(static_cast<long>(status[i + 1]));
-    i += status[i] == isc_arg_cstring ? 3 : 2;  // a counted string has a length and a pointer
-  }
+  ForEachArgument(status, [&](ISC_STATUS kind, ISC_STATUS value) {
+    if (kind == isc_arg_gds) codes.push_back(static_cast<long>(value));
+  });
   return codes;
+}
+
+int StatusSystemError(const ISC_STATUS* status) {
+  int error = 0;
+  ForEachArgument(status, [&](ISC_STATUS kind, ISC_STATUS value) {
+    if (kind == isc_arg_unix && error == 0) error = static_cast<int>(value);
+  });
+  return error;
 }
 
 std::string WideToUtf8(std::wstring_view text) {

@@ -67,6 +67,9 @@ std::string StatusText(const ISC_STATUS* status);
 
 // The engine error codes of a status vector, in order.
 std::vector<long> StatusCodes(const ISC_STATUS* status);
+// The operating system's error number in the status vector (its first
+// isc_arg_unix entry), 0 when there is none.
+int StatusSystemError(const ISC_STATUS* status);
 
 // UTF-16 (here UTF-32) SQL text to the UTF-8 the client library is given.
 std::string WideToUtf8(std::wstring_view text);

@@ -34,7 +34,7 @@ void ibError::CheckedCall(const ibCall& call, const std::function<ISC_STATUS(ISC
 }
 
 void ibError::ThrowError() const {
-  throw ibException(GetErrorMessage(), GetErrorCodes());
+  throw ibException(GetErrorMessage(), GetErrorCodes(), StatusSystemError(m_status));
 }
 
 }  // namespace ibase

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <ibase.h>
+#include <netinet/in.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -144,7 +148,7 @@ TEST_F(ConnectionTest, AFileThatAnotherProgramHoldsOpenIsRefusedInWords) {
   EXPECT_NE(GetDatabase(), nullptr);
 }
 
-TEST_F(ConnectionTest, WrongStoredPathFailsWithTheClientTextEveryTimeWithoutAsking) {
+TEST_F(ConnectionTest, WrongStoredPathFailsEveryTimeWithoutAsking) {
   const std::string wrong = (m_dir / "gone.fdb").string();
   RegWriteString(kSettingsKey, L"DatabaseFile", platform::FromUtf8(wrong));
   AnswerDialog(platform::FromUtf8(m_path));
@@ -160,6 +164,113 @@ TEST_F(ConnectionTest, WrongStoredPathFailsWithTheClientTextEveryTimeWithoutAski
   // Once the path is right, the next call connects.
   RegWriteString(kSettingsKey, L"DatabaseFile", platform::FromUtf8(m_path));
   EXPECT_TRUE(GetDatabase()->IsConnected());
+}
+
+// The engine's own words, none of which a refusal to open shows.
+const std::vector<std::wstring> kEngineWords = {
+    L"I/O error",          L"operation for file",   L"Error while",
+    L"File name too long", L"not a valid database", L"Unable to complete network request",
+    L"on-disk structure",  L"Failed to establish"};
+
+// A port of 127.0.0.1 that is bound but not listening: a connection to it is
+// refused. Held while the object lives.
+class RefusingPort {
+public:
+  RefusingPort() {
+    m_socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (m_socket >= 0 && ::bind(m_socket, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
+        ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+      m_port = ntohs(address.sin_port);
+  }
+  ~RefusingPort() {
+    if (m_socket >= 0) ::close(m_socket);
+  }
+  int Port() const { return m_port; }
+
+private:
+  int m_socket = -1;
+  int m_port = 0;
+};
+
+// A stored database that cannot be opened is told in the program's words,
+// naming the path, and what the failure was; never in the engine's words.
+TEST_F(ConnectionTest, AStoredDatabaseThatCannotBeOpenedIsToldInWordsWithItsPath) {
+  const std::filesystem::path folder = m_dir.Path() / "folder";
+  std::filesystem::create_directories(folder);
+  std::ofstream(m_dir.Path() / "empty.fdb");
+  std::ofstream(m_dir.Path() / "letter.fdb") << std::string(20000, 'x');
+  // The same database with the on-disk structure of another engine version
+  // in its header (11 in place of 12, in the word at byte 18).
+  const std::filesystem::path older = m_dir.Path() / "older.fdb";
+  std::filesystem::copy_file(m_path, older);
+  {
+    std::fstream header(older, std::ios::in | std::ios::out | std::ios::binary);
+    header.seekp(18);
+    header.put(static_cast<char>(11));
+  }
+  RefusingPort refusing;
+  ASSERT_NE(refusing.Port(), 0);
+  struct Case {
+    std::string path;
+    const wchar_t* says;
+  };
+  for (const Case& test : {
+           Case{(m_dir.Path() / "gone.fdb").string(), L" does not exist"},
+           Case{(m_dir.Path() / "no-folder" / "app.fdb").string(), L" does not exist"},
+           Case{(m_dir.Path() / (std::string(300, 'a') + ".fdb")).string(), L" is too long"},
+           Case{folder.string(), L" is a folder, not a database file"},
+           Case{(m_dir.Path() / "empty.fdb").string(), L" cannot be read as a database"},
+           Case{(m_dir.Path() / "letter.fdb").string(), L" is not a database file"},
+           Case{older.string(), L" was made by another version of the Firebird database engine"},
+           Case{"127.0.0.1/" + std::to_string(refusing.Port()) + ":/srv/app.fdb", L" cannot be reached"},
+       }) {
+    SCOPED_TRACE(test.path);
+    RegWriteString(kSettingsKey, L"DatabaseFile", platform::FromUtf8(test.path));
+    std::wstring told;
+    try {
+      GetDatabase();
+      ADD_FAILURE() << "opened";
+    } catch (const Invoice::DbException& error) {
+      told = error.GetText();
+    }
+    EXPECT_NE(told.find(platform::FromUtf8(test.path) + test.says), std::wstring::npos) << told;
+    for (const std::wstring& engine : kEngineWords)
+      EXPECT_EQ(told.find(engine), std::wstring::npos) << platform::ToUtf8(told);
+  }
+}
+
+// The failures that no test here can bring about (a root test process reads
+// any file; a name server may be slow), as the engine reports them.
+TEST(DatabaseOpenFailure, EachKindOfFailureIsToldInWordsWithThePath) {
+  const std::string path = "office:/srv/corvane/app.fdb";
+  struct Case {
+    std::vector<long> codes;
+    int systemError;
+    const wchar_t* says;
+  };
+  for (const Case& test : {
+           Case{{isc_io_error, isc_io_open_err}, EACCES, L" may not be opened"},
+           Case{{isc_io_error, isc_io_open_err}, EPERM, L" may not be opened"},
+           Case{{isc_io_error, isc_io_open_err}, ENOTDIR, L" runs through a file as if it were a folder"},
+           Case{{isc_io_error, isc_io_open_err}, EROFS, L" lies on a disk that may only be read"},
+           Case{{isc_io_error, isc_io_open_err}, EIO, L" cannot be opened: "},
+           Case{{isc_network_error, isc_net_lookup_err}, 0, L" cannot be found on the network"},
+           Case{{isc_network_error, isc_net_connect_err}, ECONNREFUSED, L" cannot be reached"},
+           Case{{isc_db_corrupt}, 0, L" is damaged"},
+           Case{{isc_bad_checksum}, 0, L" is damaged"},
+           Case{{isc_shutdown, isc_shutdown}, 0, L" has been shut down by its administrator"},
+           Case{{isc_wrong_ods}, 0, L" was made by another version"},
+           Case{{isc_unavailable}, 0, L" cannot be opened (Firebird error 335544375)."},
+       }) {
+    const std::wstring told =
+        DatabaseOpenFailureText(path, ibase::ibException("engine text", test.codes, test.systemError));
+    EXPECT_NE(told.find(platform::FromUtf8(path) + test.says), std::wstring::npos) << platform::ToUtf8(told);
+    EXPECT_EQ(told.find(L"engine text"), std::wstring::npos);
+  }
 }
 
 TEST_F(ConnectionTest, AFileThatCannotBeOpenedIsReplacedByTheOneTheRecoveryChooses) {

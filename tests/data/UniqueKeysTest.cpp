@@ -110,6 +110,21 @@ TEST_F(UniqueKeysTest, EveryKeyRefusesASecondRowInItsOwnWordsAndStoresNothing) {
   }
 }
 
+// Each refusal says what happened, then, in a sentence of its own, what to
+// do: the words do not stop at what was not saved.
+TEST(UniqueKeyWords, EveryRefusalEndsWithWhatToDo) {
+  for (const KeyCase& key : kKeyCases) {
+    const std::wstring told = key.told;
+    SCOPED_TRACE(platform::ToUtf8(told));
+    const size_t lastSentence = told.rfind(L". ", told.size() - 2);
+    ASSERT_NE(lastSentence, std::wstring::npos);
+    const std::wstring last = told.substr(lastSentence + 2);
+    EXPECT_EQ(last.find(L"not saved"), std::wstring::npos);
+    EXPECT_EQ(last.find(L"nothing was saved"), std::wstring::npos);
+    EXPECT_EQ(told.back(), L'.');
+  }
+}
+
 // The cases above are every unique key a new database declares.
 TEST_F(UniqueKeysTest, TheCasesCoverEveryUniqueKeyOfTheSchema) {
   const std::vector<std::wstring> declared =

@@ -68,7 +68,21 @@ public:
   // std::runtime_error when it does not come up again.
   void Restart() {
     Stop();
-    m_pid = Spawn({kServerProgram}, m_dir / "server-restarted.log");
+    Start();
+  }
+  // Ends the server at once, as kill -9 does (it writes nothing more), and
+  // waits until it is gone.
+  void Kill() {
+    if (m_pid <= 0) return;
+    ::kill(m_pid, SIGKILL);
+    WaitForEnd(std::chrono::seconds(60));
+    m_pid = -1;
+  }
+  // Starts the stopped or killed server again on its port; returns once it
+  // listens. Throws std::runtime_error when it does not come up.
+  void Start() {
+    if (m_pid > 0) return;
+    m_pid = Spawn({kServerProgram}, m_dir / ("server-restarted" + std::to_string(++m_restarts) + ".log"));
     if (!WaitUntilListening(std::chrono::seconds(120)))
       throw std::runtime_error("the server did not listen again on port " + std::to_string(m_port));
   }
@@ -235,6 +249,7 @@ private:
   int m_port = 0;
   pid_t m_pid = -1;
   mutable int m_runs = 0;
+  int m_restarts = 0;
 };
 
 }  // namespace corvane::test

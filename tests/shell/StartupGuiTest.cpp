@@ -3,6 +3,7 @@
 // database.
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <fstream>
 #include <vector>
 
@@ -157,11 +158,15 @@ TEST_F(StartupGuiTest, DatabaseThatCannotBeOpenedShowsTheFailureAndEnds) {
   RegWriteString(kSettingsKey, L"DatabaseFile", missing);
   EXPECT_EQ(Start(), Result::DatabaseFailed);  // No to choosing another
   ASSERT_EQ(m_messages.Shown().size(), 2u);
-  EXPECT_EQ(m_messages.Shown()[0].text.find(L"The database \"" + missing + L"\" cannot be opened:\n"), 0u)
-      << m_messages.Shown()[0].text;
+  // Why, in words that name the file once, then the offer; declined, why again.
+  const std::wstring why = L"The database file " + missing + L" does not exist";
+  const std::wstring& offer = m_messages.Shown()[0].text;
+  EXPECT_EQ(offer.find(why), 0u) << offer;
+  EXPECT_EQ(offer.find(missing, why.size()), std::wstring::npos) << offer;
+  EXPECT_EQ(offer.substr(offer.size() - std::wcslen(kChooseAnotherDatabase)), kChooseAnotherDatabase);
   EXPECT_EQ(m_messages.Shown()[0].style, platform::MB_YESNO | platform::MB_ICONEXCLAMATION);
   EXPECT_EQ(m_messages.Shown()[1].style, platform::MB_ICONERROR);
-  EXPECT_FALSE(m_messages.Shown()[1].text.empty());
+  EXPECT_EQ(m_messages.Shown()[1].text.find(why), 0u) << m_messages.Shown()[1].text;
   EXPECT_EQ(MainFrame(), nullptr);
   platform::RegistryStore::User().DeleteValue(kSettingsKey, L"DatabaseFile");
 }
