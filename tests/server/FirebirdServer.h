@@ -222,11 +222,18 @@ private:
     };
     for (char** entry = environ; *entry; ++entry)
       if (!isServers(*entry)) environment.push_back(*entry);
-    environment.push_back("FIREBIRD=" + (m_dir / "root").string());
-    environment.push_back("FIREBIRD_LOCK=" + (m_dir / "lock").string());
-    environment.push_back("FIREBIRD_TMP=" + (m_dir / "tmp").string());
+    // Each variable is built by appending to its name: GCC's -Warray-bounds
+    // takes a literal + string at -O1 for an overflow.
+    const auto variable = [](const char* name, const std::string& value) {
+      std::string text(name);
+      text += value;
+      return text;
+    };
+    environment.push_back(variable("FIREBIRD=", (m_dir / "root").string()));
+    environment.push_back(variable("FIREBIRD_LOCK=", (m_dir / "lock").string()));
+    environment.push_back(variable("FIREBIRD_TMP=", (m_dir / "tmp").string()));
     environment.push_back("ISC_USER=SYSDBA");
-    environment.push_back(std::string("ISC_PASSWORD=") + kPassword);
+    environment.push_back(variable("ISC_PASSWORD=", kPassword));
     std::vector<char*> argv, envp;
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
