@@ -232,6 +232,9 @@ std::wstring FitToScreen(const std::wstring& text, wxWindow* owner) {
   constexpr int kBesideText = 160;
   constexpr int kAboveAndBelow = 220;
   constexpr int kLineCharacters = 60;  // where the desktop's boxes wrap their text
+  // Without a screen (a process that never opened the display) there is
+  // nothing to fit, and wxDisplay has no display to give.
+  if (wxDisplay::GetCount() == 0) return text;
   const int display = owner ? wxDisplay::GetFromWindow(owner) : wxNOT_FOUND;
   const wxRect work = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
   // Measured in the bold face, the wider of the two a box may use.

@@ -19,10 +19,13 @@
 
 namespace {
 
+// The lines of the README and of the server guide it leads to.
 std::vector<std::string> ReadmeLines() {
-  std::ifstream in(std::filesystem::path(CORVANE_SOURCE_DIR) / "README.md");
   std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  for (const char* document : {"README.md", "docs/SERVER.md"}) {
+    std::ifstream in(std::filesystem::path(CORVANE_SOURCE_DIR) / document);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+  }
   return lines;
 }
 

@@ -1,4 +1,5 @@
-// Every path the README names in the build tree ("build/...") is built
+// Every path the README and its guides (docs/USER-GUIDE.md, docs/SERVER.md)
+// name in the build tree ("build/...") is built
 // there, and every path it names in the repository ("tools/...",
 // "docs/...") is in it: a moved program or picture shows here. Every
 // command of the README and of docs/ that runs some of the tests selects
@@ -26,8 +27,15 @@ std::string ReadText(const std::filesystem::path& file) {
   return text.str();
 }
 
+// What a user reads: the README and the guides it leads to.
 std::string ReadReadme() {
-  return ReadText(std::filesystem::path(CORVANE_SOURCE_DIR) / "README.md");
+  std::string text;
+  for (const char* document : {"README.md", "docs/USER-GUIDE.md", "docs/SERVER.md"}) {
+    const std::string one = ReadText(std::filesystem::path(CORVANE_SOURCE_DIR) / document);
+    EXPECT_FALSE(one.empty()) << document << " is missing";
+    text += one + "\n";
+  }
+  return text;
 }
 
 // The paths of the README that start with one of the folders, as written.
@@ -46,7 +54,7 @@ TEST(ReadmePathsTest, TheBuildTreePathsItNamesAreBuilt) {
   EXPECT_TRUE(paths.count("build/shell/app/Corvane"));  // the README names the main program
   for (const std::string& path : paths) {
     const std::filesystem::path built = std::filesystem::path(CORVANE_BINARY_DIR) / path.substr(6);
-    EXPECT_TRUE(std::filesystem::exists(built)) << path << " is named in the README but not built";
+    EXPECT_TRUE(std::filesystem::exists(built)) << path << " is named in the README or its guides but not built";
   }
 }
 
@@ -55,7 +63,7 @@ TEST(ReadmePathsTest, TheRepositoryPathsItNamesExist) {
   for (const char* folder : {"tools", "docs"})
     for (const std::string& path : PathsUnder(text, folder))
       EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(CORVANE_SOURCE_DIR) / path))
-          << path << " is named in the README but not in the repository";
+          << path << " is named in the README or its guides but not in the repository";
 }
 
 // The commands of a markdown text: the lines of its code blocks (a line
