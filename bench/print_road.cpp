@@ -73,7 +73,8 @@ T Median(std::vector<T> values) {
 int main(int argc, char** argv) {
   const int calls = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
   const int lines = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
-  Road road{argc > 3 ? argv[3] : CORVANE_PREVIEW_LIBRARY};
+  Road road;
+  road.library = argc > 3 ? argv[3] : CORVANE_PREVIEW_LIBRARY;
   if (!Load(road)) return 1;
 
   const std::filesystem::path folder =
