@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "FirebirdServer.h"
+#include "ServerDatabaseTest.h"
 #include "ServerQuery.h"
 #include "TestEnvironment.h"
 #include "common/ui/AmountFormat.h"
@@ -100,25 +101,16 @@ struct KillPoint {
   const char* where;
 };
 
-class BusyLostServer : public ::testing::Test {
+class BusyLostServer : public corvane::test::ServerDatabaseTest {
 protected:
   void SetUp() override {
-    setenv("XDG_CONFIG_HOME", (m_dir / "config").c_str(), 1);
-    m_server = std::make_unique<FirebirdServer>(m_dir / "server");
-    m_path = m_server->DatabasePath("office.fdb");
-    std::string output;
-    ASSERT_EQ(m_server->Run({CORVANE_NEWDB, m_path}, &output), 0) << output;
-    setenv("ISC_USER", "SYSDBA", 1);
-    setenv("ISC_PASSWORD", FirebirdServer::kPassword, 1);
-    ConnectDatabaseFile(m_path);
+    ServerDatabaseTest::SetUp();
+    if (HasFatalFailure()) return;
     Seed();
   }
   void TearDown() override {
     ibase::SetObserver(nullptr);
-    DisconnectDatabase();
-    m_server.reset();
-    unsetenv("ISC_USER");
-    unsetenv("ISC_PASSWORD");
+    ServerDatabaseTest::TearDown();
   }
 
   void Seed() {
@@ -231,10 +223,7 @@ protected:
   }
   std::wstring Query(const std::wstring& sql) { return corvane::test::QueryServer(m_path, sql); }
 
-  corvane::test::TempDir m_dir;
   platform::MessageBoxRecorder m_boxes;
-  std::unique_ptr<FirebirdServer> m_server;
-  std::string m_path;
   int m_clientId = 0;
   int m_itemId = 0;
   int m_last = 0;  // the invoice saved last

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FirebirdServer.h"
+#include "ServerDatabaseTest.h"
 #include "TestEnvironment.h"
 #include "data/Connection.h"
 #include "data/DbException.h"
@@ -20,25 +21,8 @@ namespace {
 
 using corvane::test::FirebirdServer;
 
-class LostServer : public ::testing::Test {
+class LostServer : public corvane::test::ServerDatabaseTest {
 protected:
-  void SetUp() override {
-    setenv("XDG_CONFIG_HOME", (m_dir / "config").c_str(), 1);
-    m_server = std::make_unique<FirebirdServer>(m_dir / "server");
-    m_path = m_server->DatabasePath("office.fdb");
-    std::string output;
-    ASSERT_EQ(m_server->Run({CORVANE_NEWDB, m_path}, &output), 0) << output;
-    setenv("ISC_USER", "SYSDBA", 1);
-    setenv("ISC_PASSWORD", FirebirdServer::kPassword, 1);
-    ConnectDatabaseFile(m_path);
-  }
-  void TearDown() override {
-    DisconnectDatabase();
-    m_server.reset();
-    unsetenv("ISC_USER");
-    unsetenv("ISC_PASSWORD");
-  }
-
   // Saves a new item in a unit of work; the failure's text, "" when saved.
   static std::wstring SaveItem(const std::wstring& name) {
     try {
@@ -58,9 +42,6 @@ protected:
     return std::to_wstring(items.size());
   }
 
-  corvane::test::TempDir m_dir;
-  std::unique_ptr<FirebirdServer> m_server;
-  std::string m_path;
 };
 
 TEST_F(LostServer, TheActionAfterTheLostConnectionAttachesAgain) {
